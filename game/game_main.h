@@ -1,0 +1,8 @@
+#pragma once
+
+// The set-up, then the frame loop; never returns.
+[[noreturn]] void game_main();
+// The steps of one frame of play, in their fixed order.
+void run_playing_block();
+// The pointer read and the pause key of every frame.
+void poll_pointer_and_pause();

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "runtime/number.h"
+
+// A record of every drawing call, for tests that check what a frame drew and in which
+// order. Nothing is recorded while draw_log is null, which it is unless a test sets it.
+struct DrawCall {
+  enum class Kind { Sprite, Text, Blend, Font, Background, Frame };
+  Kind kind;
+  int slot = 0;         // sprite slot, or font slot for Text and Font
+  int x = 0;            // integer position as drawn
+  int y = 0;
+  Number blend = 0;     // blend value in force (the new one for Blend)
+  std::string text;     // Text: the characters; Background: the file name
+};
+
+extern std::vector<DrawCall>* draw_log;

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "runtime/device.h"
+
+// The headless device: the runtime's frames run without a window. Tests script the
+// input frame by frame, read back what was presented and played, and let the device
+// end the run after a number of frames.
+namespace headless {
+
+// Input that the poll at the end of frame n (counting from 0) delivers.
+struct ScriptedFrame {
+  int frame = 0;
+  device::Input input;
+};
+
+struct SoundEvent {
+  std::uint64_t frame;  // frames presented before the call
+  int slot;
+};
+
+struct MusicEvent {
+  std::uint64_t frame;
+  bool start;  // true: play_music, false: stop_music
+  bool loop;
+  std::size_t bytes;
+};
+
+struct State {
+  // set by the test
+  std::string home_folder = ".";  // what device::home_folder() answers
+  std::vector<ScriptedFrame> script;  // sorted by frame; input holds from its frame on
+  std::uint64_t quit_after_frames = 0;  // 0: never; otherwise the poll after that many presents quits
+
+  // recorded by the device
+  bool opened = false;
+  std::string caption;
+  int width = 0;
+  int height = 0;
+  bool pointer_visible = false;
+  std::uint64_t frames_presented = 0;
+  std::vector<std::uint32_t> last_picture;
+  std::uint64_t clock_ns = 0;  // the virtual clock, advanced by sleep_until
+  std::vector<SoundEvent> sounds_played;
+  std::vector<int> sounds_loaded;
+  std::vector<MusicEvent> music;
+};
+
+// The device's state; reset() puts it back to its start values.
+State& state();
+void reset();
+
+}  // namespace headless

@@ -1,0 +1,13 @@
+#pragma once
+
+// Every number of the game is one floating-point type: the handheld build keeps the
+// console's 32-bit float, the desktop build a double.
+#ifdef ORBELQUIST_HANDHELD
+using Number = float;
+#else
+using Number = double;
+#endif
+
+// int(v): truncation toward zero, as every conversion of a Number to an integer.
+// Values outside the int range (and NaN) saturate instead of being undefined.
+int to_int(Number v);

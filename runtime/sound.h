@@ -1,0 +1,14 @@
+#pragma once
+#include "runtime/number.h"
+#include "runtime/text_string.h"
+
+inline constexpr int sound_slot_count = 256;
+
+// Loads a WAV into a sound slot. A missing file, a file that is not RIFF/WAVE or is
+// larger than 16 MB leaves the slot empty (named on stderr); an empty slot plays nothing.
+void load_sound(const TextString& file, int slot, int buffers);
+// Plays the slot once; pan -1..1, volume 0..1. Returns 1 when it started, else 0.
+int play_sound(int slot, Number pan, Number volume);
+// Stops any music and plays the file, repeating it when loop is non-zero.
+void play_music(const TextString& file, int loop);
+void stop_music();
