@@ -3,9 +3,9 @@
 
 // The program's way in: the command line, the project settings and the runtime's start.
 
-// The handheld's command line: every argument, the program's name first, each
-// followed by one blank.
-std::string join_arguments(int argc, const char* const* argv);
+// The handheld's command line: appends every argument, the program's name first, each
+// followed by one blank, to the runtime's command_line.
+void append_arguments_to_command_line(int argc, const char* const* argv);
 // The desktop's command line as the system forms it: the arguments joined by blanks,
 // an argument with blanks or tabs in double quotes.
 std::string quote_arguments(int argc, const char* const* argv);

@@ -1,0 +1,7 @@
+#include "runtime/device_info.h"
+
+// The build's date and time as the compiler saw them: "Mmm dd yyyy-hh:mm:ss", the day
+// blank-padded, 20 characters.
+TextString make_build_stamp() {
+  return concat_string_cstr(concat_string_cstr(string_from_cstr(__DATE__), "-"), __TIME__);
+}
