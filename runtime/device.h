@@ -22,7 +22,8 @@ struct Input {
 std::string home_folder();
 
 // Opens the screen (a window with the caption on the desktop), input and sound.
-void open(const char* caption, int width, int height, bool full_screen);
+// Returns false when no screen could be opened; without sound the device stays silent.
+bool open(const char* caption, int width, int height, bool full_screen);
 // Closes whatever open() opened; safe to call when nothing is open.
 void close();
 

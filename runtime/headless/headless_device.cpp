@@ -1,0 +1,82 @@
+#include "runtime/headless/headless_device.h"
+#include <algorithm>
+
+namespace headless {
+
+State& state() {
+  static State the_state;
+  return the_state;
+}
+
+void reset() { state() = State{}; }
+
+}  // namespace headless
+
+namespace device {
+
+using headless::state;
+
+std::string home_folder() { return state().home_folder; }
+
+bool open(const char* caption, int width, int height, bool /*full_screen*/) {
+  state().opened = true;
+  state().caption = caption;
+  state().width = width;
+  state().height = height;
+  return true;
+}
+
+void close() { state().opened = false; }
+
+void present(const std::uint32_t* pixels, int width, int height) {
+  state().last_picture.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  ++state().frames_presented;
+}
+
+// The input of frame n is what the game reads after the n-th show_frame: the poll after
+// n + 1 presents delivers the last script entry whose frame is n or earlier.
+Input poll_input() {
+  const headless::State& s = state();
+  Input input;
+  if (s.frames_presented > 0) {
+    const auto frame = static_cast<long long>(s.frames_presented - 1);
+    int best = -1;
+    for (const headless::ScriptedFrame& entry : s.script) {
+      if (entry.frame <= frame && entry.frame >= best) {
+        best = entry.frame;
+        input = entry.input;
+      }
+    }
+  }
+  if (s.quit_after_frames != 0 && s.frames_presented >= s.quit_after_frames) input.quit = true;
+  return input;
+}
+
+void set_pointer_visible(bool visible) { state().pointer_visible = visible; }
+
+std::uint64_t now_ns() { return state().clock_ns; }
+
+void sleep_until(std::uint64_t deadline_ns) {
+  state().clock_ns = std::max(state().clock_ns, deadline_ns);
+}
+
+bool load_sound(int slot, const std::vector<std::uint8_t>& /*wav*/) {
+  state().sounds_loaded.push_back(slot);
+  return true;
+}
+
+void free_sound(int /*slot*/) {}
+
+bool play_sound(int slot, float /*pan*/, float /*volume*/) {
+  state().sounds_played.push_back({state().frames_presented, slot});
+  return true;
+}
+
+bool play_music(const std::vector<std::uint8_t>& wav, bool loop) {
+  state().music.push_back({state().frames_presented, true, loop, wav.size()});
+  return true;
+}
+
+void stop_music() { state().music.push_back({state().frames_presented, false, false, 0}); }
+
+}  // namespace device

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "runtime/screen.h"
+#include "runtime/sound.h"
+#include "runtime_fixture.h"
+#include "tests/support/bmp_writer.h"
+
+namespace {
+
+using headless::state;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t sixteen_mb = 16u * 1024u * 1024u;
+
+// A RIFF/WAVE file of the given total size: header, format and silent samples.
+Bytes wave_of_size(std::size_t size) {
+  Bytes b;
+  const auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  tag("RIFF");
+  test_bmp::put32(b, static_cast<std::uint32_t>(size - 8));
+  tag("WAVE");
+  tag("fmt ");
+  test_bmp::put32(b, 16);
+  test_bmp::put16(b, 1);
+  test_bmp::put16(b, 1);
+  test_bmp::put32(b, 22050);
+  test_bmp::put32(b, 44100);
+  test_bmp::put16(b, 2);
+  test_bmp::put16(b, 16);
+  tag("data");
+  test_bmp::put32(b, static_cast<std::uint32_t>(size - 44));
+  b.resize(size, 0);
+  return b;
+}
+
+Bytes with_bytes(Bytes b, std::size_t at, const char* text) {
+  for (std::size_t i = 0; text[i]; ++i) b[at + i] = static_cast<std::uint8_t>(text[i]);
+  return b;
+}
+
+struct FileCase {
+  const char* name;
+  Bytes bytes;  // empty: no file at all
+  bool loads;
+};
+
+std::vector<FileCase> file_cases() {
+  return {
+      {"good", wave_of_size(100), true},
+      {"sixteen_mb", wave_of_size(sixteen_mb), true},
+      {"missing", {}, false},
+      {"too_large", wave_of_size(sixteen_mb + 1), false},
+      {"not_riff", with_bytes(wave_of_size(100), 0, "RIFX"), false},
+      {"not_wave", with_bytes(wave_of_size(100), 8, "AVI "), false},
+      {"header_only", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, false},
+      {"bitmap", test_bmp::encode(4, 4, [](int, int) { return 0u; }), false},
+  };
+}
+
+class SoundFileTest : public RuntimeTest, public ::testing::WithParamInterface<FileCase> {
+ protected:
+  std::string write_case() const {
+    const std::string file = std::string(GetParam().name) + ".wav";
+    if (!GetParam().bytes.empty()) test_bmp::write_file(file, GetParam().bytes);
+    return file;
+  }
+};
+
+TEST_P(SoundFileTest, OnlyASaneWaveFileFillsTheSlot) {
+  const std::string file = write_case();
+  ::testing::internal::CaptureStderr();
+  load_sound(file.c_str(), 100, 1);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(state().sounds_loaded, GetParam().loads ? std::vector<int>{100} : std::vector<int>{});
+  EXPECT_EQ(play_sound(100, 0, 1), GetParam().loads ? 1 : 0);
+  if (GetParam().loads) {
+    EXPECT_EQ(errors, "");
+  } else {
+    EXPECT_NE(errors.find(file), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+}
+
+TEST_P(SoundFileTest, OnlyASaneWaveFilePlaysAsMusic) {
+  const std::string file = write_case();
+  ::testing::internal::CaptureStderr();
+  play_music(file.c_str(), 1);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  ASSERT_EQ(state().music.size(), 1u);
+  const headless::MusicEvent& event = state().music[0];
+  EXPECT_EQ(event.start, GetParam().loads) << "a bad file stops the old music and plays nothing";
+  if (GetParam().loads) {
+    EXPECT_EQ(event.bytes, GetParam().bytes.size());
+    EXPECT_EQ(errors, "");
+  } else {
+    EXPECT_NE(errors.find(file), std::string::npos) << errors;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SoundFileTest, ::testing::ValuesIn(file_cases()),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+using SoundTest = RuntimeTest;
+
+TEST_F(SoundTest, ASlotReloadedFromABadFileIsEmpty) {
+  test_bmp::write_file("good.wav", wave_of_size(100));
+  test_bmp::write_file("bad.wav", Bytes(100, 'x'));
+  load_sound("good.wav", 101, 1);
+  ASSERT_EQ(play_sound(101, 0, 1), 1);
+  ::testing::internal::CaptureStderr();
+  load_sound("bad.wav", 101, 1);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(play_sound(101, 0, 1), 0);
+}
+
+TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
+  test_bmp::write_file("a.wav", wave_of_size(100));
+  load_sound("a.wav", 0, 1);
+  load_sound("a.wav", 255, 1);
+  EXPECT_EQ(play_sound(255, 0, 1), 1);
+  show_frame();
+  EXPECT_EQ(play_sound(0, -1, 0.5), 1);
+  EXPECT_EQ(play_sound(1, 0, 1), 0) << "an empty slot plays nothing";
+
+  ASSERT_EQ(state().sounds_played.size(), 2u);
+  EXPECT_EQ(state().sounds_played[0].slot, 255);
+  EXPECT_EQ(state().sounds_played[0].frame, 0u);
+  EXPECT_EQ(state().sounds_played[1].slot, 0);
+  EXPECT_EQ(state().sounds_played[1].frame, 1u);
+}
+
+TEST_F(SoundTest, SlotsOutsideTheTableHoldNothing) {
+  test_bmp::write_file("a.wav", wave_of_size(100));
+  for (const int slot : {-1, sound_slot_count, 100000}) {
+    ::testing::internal::CaptureStderr();
+    load_sound("a.wav", slot, 1);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("a.wav"), std::string::npos) << slot;
+    EXPECT_EQ(play_sound(slot, 0, 1), 0) << slot;
+  }
+  EXPECT_TRUE(state().sounds_loaded.empty());
+  EXPECT_TRUE(state().sounds_played.empty());
+}
+
+TEST_F(SoundTest, MusicLoopsOnlyWhenAsked) {
+  test_bmp::write_file("intro.wav", wave_of_size(300));
+  play_music("intro.wav", 1);
+  play_music("intro.wav", 0);
+  stop_music();
+  ASSERT_EQ(state().music.size(), 3u);
+  EXPECT_TRUE(state().music[0].start && state().music[0].loop);
+  EXPECT_TRUE(state().music[1].start && !state().music[1].loop);
+  EXPECT_FALSE(state().music[2].start);
+}
+
+TEST_F(SoundTest, ResetEmptiesTheSlotsAndStopsTheMusic) {
+  test_bmp::write_file("a.wav", wave_of_size(100));
+  load_sound("a.wav", 5, 1);
+  play_music("a.wav", 1);
+  reset_runtime();
+  EXPECT_EQ(play_sound(5, 0, 1), 0);
+  ASSERT_FALSE(state().music.empty());
+  EXPECT_FALSE(state().music.back().start);
+}
+
+}  // namespace
