@@ -9,5 +9,6 @@ using Number = double;
 #endif
 
 // int(v): truncation toward zero, as every conversion of a Number to an integer.
-// Values outside the int range (and NaN) saturate instead of being undefined.
+// Values outside the int range saturate to INT_MIN or INT_MAX, and NaN gives INT_MIN,
+// so that an index made of them fails the bounds check instead of being undefined.
 int to_int(Number v);

@@ -28,7 +28,8 @@ TextString concat_string_number(const TextString& a, Number value);
 TextString concat_number_cstr(Number value, const char* b);
 TextString concat_cstr_integer(const char* a, int n);
 
-// A one-character string of the given character code (0..255).
+// A one-character string of the given character code (0..255); a code outside that
+// range keeps its low byte.
 TextString make_char_string(int code);
 // 1 when the texts are equal (exact, case-sensitive), else 0.
 int compare_string_cstr(const TextString& s, const char* text);
