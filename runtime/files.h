@@ -5,8 +5,10 @@
 inline constexpr int file_channel_count = 8;
 
 // Channels 0..7; a channel outside that range ends the program with exit code 7.
-// Closes the channel if open, then opens the file: mode 1 reads from the first byte,
-// mode 0 writes the file anew. Returns 1 when opened, else 0.
+// Closes the channel if open (committing a written file), then opens the file: mode 1
+// reads from the first byte, mode 0 writes the file anew. Returns 1 when opened, else 0
+// (also for any other mode). A file to read is taken whole into memory and closed at
+// once; one over 1 MiB, or not a regular file, counts as one that cannot be opened.
 //
 // A file written anew replaces the old one only when its channel is closed: the bytes
 // go to a temporary file in the same folder, which is synced and renamed over the old
@@ -20,11 +22,15 @@ int close_file_channel(int channel);
 // Bytes in the file open for reading on the channel (0 when none is open).
 std::int64_t file_channel_size(int channel);
 
+// Reads on a channel not open for reading end the program with exit code 3, as do
+// writes on one not open for writing.
+
 // Reads the next 4 bytes as a signed 32-bit little-endian integer; fewer than 4 bytes
 // left ends the program with exit code 3.
 void read_file_int32(int channel, std::int32_t& value);
 // Reads exactly count bytes into the string, whose length becomes the number of bytes
-// before the first zero byte; fewer than count bytes left ends the program with code 3.
+// before the first zero byte; fewer than count bytes left, or a negative count, ends
+// the program with code 3.
 void read_file_text(int channel, TextString& text, int count);
 // Writes 4 bytes, signed 32-bit little-endian.
 void write_file_int32(int channel, std::int32_t value);

@@ -1,0 +1,82 @@
+#include "runtime/file_replace.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool sync_to_disk(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// The rename is only durable once the folder that holds the name is synced too.
+void sync_folder_of(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  sync_to_disk(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool FileReplacement::begin(const std::string& target) {
+  abandon();
+  if (target.empty()) return false;
+  std::string pattern = target + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  // mkstemp makes the file private; the finished file reads like any other.
+  if (::fchmod(fd, 0644) != 0) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return false;
+  }
+  target_ = target;
+  temporary_ = pattern;
+  fd_ = fd;
+  return true;
+}
+
+bool FileReplacement::commit(const std::vector<std::uint8_t>& bytes) {
+  if (fd_ < 0) return false;
+  bool ok = write_all(fd_, bytes) && sync_to_disk(fd_);
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
+  if (!ok || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    abandon();
+    return false;
+  }
+  temporary_.clear();
+  // The new file is in place now and cannot be taken back: a failing folder sync
+  // only leaves the rename less sure to outlive a power cut.
+  sync_folder_of(target_);
+  target_.clear();
+  return true;
+}
+
+void FileReplacement::abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  target_.clear();
+}

@@ -1,0 +1,121 @@
+#include "runtime/files.h"
+#include <array>
+#include <cstddef>
+#include <vector>
+#include "runtime/file_bytes.h"
+#include "runtime/file_replace.h"
+#include "runtime/internal.h"
+#include "runtime/program_end.h"
+
+namespace {
+
+// The game's only file is 35 bytes; anything this big is not one of ours.
+constexpr std::size_t largest_readable_file = 1 << 20;
+
+enum class Mode { closed, reading, writing };
+
+// A file read is taken into memory whole and its descriptor closed at once; a file
+// written is gathered in memory until its channel closes. Only the temporary file of
+// a written file stays open, until then.
+struct Channel {
+  Mode mode = Mode::closed;
+  std::vector<std::uint8_t> bytes;
+  std::size_t next = 0;
+  FileReplacement replacement;
+
+  // Drops what the channel holds without committing a written file.
+  void drop() {
+    replacement.abandon();
+    mode = Mode::closed;
+    bytes.clear();
+    next = 0;
+  }
+};
+
+std::array<Channel, file_channel_count> channels;
+
+// Code 7 stands for a channel out of range as well as for a failed allocation.
+Channel& channel_at(int channel) {
+  if (channel < 0 || channel >= file_channel_count) fatal_error(exit_out_of_memory);
+  return channels[static_cast<std::size_t>(channel)];
+}
+
+// The channel's next count bytes for reading; fewer left ends the program (code 3).
+const std::uint8_t* take_bytes(Channel& c, int count) {
+  if (c.mode != Mode::reading || count < 0 ||
+      c.bytes.size() - c.next < static_cast<std::size_t>(count)) {
+    fatal_error(exit_file_failure);
+  }
+  const std::uint8_t* taken = c.bytes.data() + c.next;
+  c.next += static_cast<std::size_t>(count);
+  return taken;
+}
+
+Channel& writing_channel(int channel) {
+  Channel& c = channel_at(channel);
+  if (c.mode != Mode::writing) fatal_error(exit_file_failure);
+  return c;
+}
+
+}  // namespace
+
+int open_file_channel(int channel, const TextString& file, int mode) {
+  Channel& c = channel_at(channel);
+  close_file_channel(channel);
+  if (mode == 1) {
+    FileBytes read = read_file_bytes(file.text, largest_readable_file);
+    if (!read.ok) return 0;
+    c.bytes = std::move(read.bytes);
+    c.mode = Mode::reading;
+    return 1;
+  }
+  if (mode == 0) {
+    if (!c.replacement.begin(file.text)) return 0;
+    c.mode = Mode::writing;
+    return 1;
+  }
+  return 0;
+}
+
+int close_file_channel(int channel) {
+  Channel& c = channel_at(channel);
+  const bool ok = c.mode != Mode::writing || c.replacement.commit(c.bytes);
+  c.drop();
+  return ok ? 1 : 0;
+}
+
+std::int64_t file_channel_size(int channel) {
+  const Channel& c = channel_at(channel);
+  return c.mode == Mode::reading ? static_cast<std::int64_t>(c.bytes.size()) : 0;
+}
+
+void read_file_int32(int channel, std::int32_t& value) {
+  const std::uint8_t* b = take_bytes(channel_at(channel), 4);
+  const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
+                             std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+  value = static_cast<std::int32_t>(bits);
+}
+
+void read_file_text(int channel, TextString& text, int count) {
+  const auto* b = reinterpret_cast<const char*>(take_bytes(channel_at(channel), count));
+  std::size_t length = 0;
+  while (length < static_cast<std::size_t>(count) && b[length] != '\0') ++length;
+  text.text.assign(b, length);
+}
+
+void write_file_int32(int channel, std::int32_t value) {
+  Channel& c = writing_channel(channel);
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) {
+    c.bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+  }
+}
+
+void write_file_text(int channel, const TextString& text) {
+  Channel& c = writing_channel(channel);
+  c.bytes.insert(c.bytes.end(), text.text.begin(), text.text.end());
+}
+
+void reset_files() {
+  for (Channel& c : channels) c.drop();
+}

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+#include "runtime/files.h"
+#include "runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class FilesTest : public RuntimeTest {
+ protected:
+  static void put(const fs::path& file, const Bytes& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static Bytes get(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::set<std::string> names_in_folder() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder())) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  static int open_descriptors() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+  }
+
+  // A highscore file's worth: 35 bytes of a pattern that no default would produce.
+  static Bytes old_table() {
+    Bytes bytes;
+    for (int i = 0; i < 35; ++i) bytes.push_back(static_cast<std::uint8_t>(200 - i));
+    return bytes;
+  }
+};
+
+TEST_F(FilesTest, AMissingFileDoesNotOpenAndCannotBeRead) {
+  EXPECT_EQ(open_file_channel(1, "Highscore.dat", 1), 0);
+  std::int32_t v = 0;
+  EXPECT_EQ(exit_code_of([&] { read_file_int32(1, v); }), 3);
+  EXPECT_EQ(file_channel_size(1), 0);
+  EXPECT_TRUE(names_in_folder().empty()) << "reading creates nothing";
+}
+
+TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
+  fs::create_directory(folder() / "folder.dat");
+  put(folder() / "largest.dat", Bytes(std::size_t{1} << 20, 7));
+  put(folder() / "too_large.dat", Bytes((std::size_t{1} << 20) + 1, 7));
+  struct Case {
+    const char* name;
+    int opened;
+  };
+  const Case cases[] = {
+      {"folder.dat", 0}, {"too_large.dat", 0}, {"largest.dat", 1}, {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(open_file_channel(2, c.name, 1), c.opened) << c.name;
+}
+
+TEST_F(FilesTest, Int32sRoundTripAsLittleEndianIncludingNegativesAndExtremes) {
+  const std::int32_t values[] = {0, 1, -1, 1000, -200, 0x12345678, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()};
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  for (const std::int32_t v : values) write_file_int32(1, v);
+  ASSERT_EQ(close_file_channel(1), 1);
+
+  const Bytes on_disk = get(folder() / "Highscore.dat");
+  ASSERT_EQ(on_disk.size(), 4 * std::size(values));
+  EXPECT_EQ(Bytes(on_disk.begin() + 8, on_disk.begin() + 12), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Bytes(on_disk.begin() + 16, on_disk.begin() + 20), (Bytes{0x38, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Bytes(on_disk.begin() + 20, on_disk.begin() + 24), (Bytes{0x78, 0x56, 0x34, 0x12}));
+  EXPECT_EQ(Bytes(on_disk.begin() + 24, on_disk.begin() + 28), (Bytes{0x00, 0x00, 0x00, 0x80}));
+
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  EXPECT_EQ(file_channel_size(1), static_cast<std::int64_t>(on_disk.size()));
+  for (const std::int32_t expected : values) {
+    std::int32_t v = 7;
+    read_file_int32(1, v);
+    EXPECT_EQ(v, expected);
+  }
+  EXPECT_EQ(close_file_channel(1), 1);
+}
+
+TEST_F(FilesTest, TextIsWrittenAsItsCharactersAlone) {
+  ASSERT_EQ(open_file_channel(0, "names.dat", 0), 1);
+  for (const char* name : {"AAA", "", "B", "\xC4\xFF"}) write_file_text(0, TextString(name));
+  write_file_text(0, TextString(std::string("Z\0Y", 3)));
+  ASSERT_EQ(close_file_channel(0), 1);
+  EXPECT_EQ(get(folder() / "names.dat"), (Bytes{'A', 'A', 'A', 'B', 0xC4, 0xFF, 'Z', 0, 'Y'}));
+}
+
+TEST_F(FilesTest, TextReadsConsumeTheCountAndStopAtTheFirstZero) {
+  put(folder() / "names.dat", Bytes{'A', 0, 'B', 'X', 'Y', 'Z', 0, 0, 0, 'Q', 'R'});
+  ASSERT_EQ(open_file_channel(3, "names.dat", 1), 1);
+  struct Step {
+    int count;
+    const char* expected;
+  };
+  const Step steps[] = {{3, "A"}, {3, "XYZ"}, {0, ""}, {3, ""}, {2, "QR"}};
+  for (const Step& s : steps) {
+    TextString text("old");
+    read_file_text(3, text, s.count);
+    EXPECT_EQ(text.text, s.expected);
+  }
+}
+
+// The highscore table: five names of 3 bytes, each followed by a 4-byte score.
+TEST_F(FilesTest, ReadingPastTheEndEndsTheProgramWithCode3) {
+  struct Case {
+    std::size_t size;
+    int exit_code;
+  };
+  const Case cases[] = {{35, -1}, {36, -1}, {34, 3}, {31, 3}, {3, 3}, {0, 3}};
+  for (const Case& c : cases) {
+    put(folder() / "Highscore.dat", Bytes(c.size, 'A'));
+    ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+    const int code = exit_code_of([] {
+      for (int k = 0; k < 5; ++k) {
+        TextString name;
+        std::int32_t score = 0;
+        read_file_text(1, name, 3);
+        read_file_int32(1, score);
+      }
+    });
+    EXPECT_EQ(code, c.exit_code) << c.size << " bytes";
+    close_file_channel(1);
+  }
+}
+
+TEST_F(FilesTest, ReadsAndWritesNeedAChannelOpenForThem) {
+  put(folder() / "in.dat", Bytes(8, 1));
+  ASSERT_EQ(open_file_channel(4, "in.dat", 1), 1);
+  ASSERT_EQ(open_file_channel(5, "out.dat", 0), 1);
+  std::int32_t v = 0;
+  TextString text;
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"int32 from a written channel", [&] { read_file_int32(5, v); }},
+      {"text from a written channel", [&] { read_file_text(5, text, 1); }},
+      {"text from a closed channel", [&] { read_file_text(6, text, 0); }},
+      {"negative count", [&] { read_file_text(4, text, -1); }},
+      {"int32 to a read channel", [&] { write_file_int32(4, 1); }},
+      {"text to a read channel", [&] { write_file_text(4, "A"); }},
+      {"int32 to a closed channel", [&] { write_file_int32(6, 1); }},
+      {"text to a closed channel", [&] { write_file_text(6, "A"); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(exit_code_of(c.call), 3) << c.what;
+}
+
+TEST_F(FilesTest, ChannelsOutsideZeroToSevenEndTheProgramWithCode7) {
+  std::int32_t v = 0;
+  TextString text;
+  for (const int channel : {8, -1, 1000}) {
+    const std::function<void()> calls[] = {
+        [&] { open_file_channel(channel, "Highscore.dat", 1); },
+        [&] { open_file_channel(channel, "Highscore.dat", 0); },
+        [&] { close_file_channel(channel); },
+        [&] { file_channel_size(channel); },
+        [&] { read_file_int32(channel, v); },
+        [&] { read_file_text(channel, text, 3); },
+        [&] { write_file_int32(channel, 1); },
+        [&] { write_file_text(channel, "A"); },
+    };
+    for (const auto& call : calls) EXPECT_EQ(exit_code_of(call), 7) << "channel " << channel;
+  }
+  EXPECT_TRUE(names_in_folder().empty());
+}
+
+TEST_F(FilesTest, EveryChannelWorksOnItsOwn) {
+  for (int channel = 0; channel < file_channel_count; ++channel) {
+    ASSERT_EQ(open_file_channel(channel, TextString("f" + std::to_string(channel)), 0), 1);
+    write_file_int32(channel, channel * 100);
+  }
+  for (int channel = 0; channel < file_channel_count; ++channel) EXPECT_EQ(close_file_channel(channel), 1);
+  for (int channel = 0; channel < file_channel_count; ++channel) {
+    ASSERT_EQ(open_file_channel(channel, TextString("f" + std::to_string(channel)), 1), 1);
+  }
+  for (int channel = file_channel_count - 1; channel >= 0; --channel) {
+    std::int32_t v = -1;
+    read_file_int32(channel, v);
+    EXPECT_EQ(v, channel * 100);
+  }
+}
+
+TEST_F(FilesTest, AReadIsHeldInMemorySoNoDescriptorStaysOpen) {
+  put(folder() / "Highscore.dat", old_table());
+  const int before = open_descriptors();
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  EXPECT_EQ(open_descriptors(), before);
+  fs::remove(folder() / "Highscore.dat");
+  TextString name;
+  read_file_text(1, name, 3);
+  EXPECT_EQ(name.text, "\xC8\xC7\xC6");
+}
+
+TEST_F(FilesTest, ReopeningAChannelReadsFromTheFirstByteAgain) {
+  put(folder() / "Highscore.dat", Bytes{1, 0, 0, 0, 2, 0, 0, 0});
+  std::int32_t v = 0;
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  read_file_int32(1, v);
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  read_file_int32(1, v);
+  EXPECT_EQ(v, 1);
+}
+
+TEST_F(FilesTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
+  put(folder() / "Highscore.dat", Bytes(100, 9));
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_text(1, "KFC");
+  write_file_int32(1, 700);
+  EXPECT_EQ(get(folder() / "Highscore.dat"), Bytes(100, 9)) << "the old file stands until the close";
+  EXPECT_EQ(names_in_folder().size(), 2u) << "the new bytes wait beside it";
+  ASSERT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(get(folder() / "Highscore.dat"), (Bytes{'K', 'F', 'C', 0xBC, 0x02, 0, 0}));
+  EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
+  EXPECT_EQ(fs::status(folder() / "Highscore.dat").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(FilesTest, AFileWrittenWithNothingIsEmpty) {
+  put(folder() / "Highscore.dat", old_table());
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  ASSERT_EQ(close_file_channel(1), 1);
+  EXPECT_TRUE(get(folder() / "Highscore.dat").empty());
+}
+
+TEST_F(FilesTest, ReopeningAWrittenChannelCommitsItFirst) {
+  ASSERT_EQ(open_file_channel(1, "first.dat", 0), 1);
+  write_file_text(1, "ONE");
+  ASSERT_EQ(open_file_channel(1, "first.dat", 1), 1);
+  TextString text;
+  read_file_text(1, text, 3);
+  EXPECT_EQ(text.text, "ONE");
+  EXPECT_EQ(names_in_folder(), std::set<std::string>{"first.dat"});
+}
+
+TEST_F(FilesTest, AResetDropsAWrittenFileWithoutTouchingTheOldOne) {
+  put(folder() / "Highscore.dat", old_table());
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_text(1, "NEW");
+  reset_runtime();
+  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
+  EXPECT_EQ(close_file_channel(1), 1) << "the channel is closed";
+}
+
+TEST_F(FilesTest, ClosingWhatHasNothingToCommitSucceeds) {
+  put(folder() / "Highscore.dat", old_table());
+  EXPECT_EQ(close_file_channel(1), 1);
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  EXPECT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+}
+
+TEST_F(FilesTest, OtherModesOpenNothingAndCloseTheChannel) {
+  put(folder() / "Highscore.dat", old_table());
+  for (const int mode : {2, -1, 100}) {
+    ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+    EXPECT_EQ(open_file_channel(1, "Highscore.dat", mode), 0) << "mode " << mode;
+    EXPECT_EQ(file_channel_size(1), 0) << "mode " << mode;
+  }
+  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+}
+
+TEST_F(FilesTest, AFileThatCannotBeCreatedGivesZero) {
+  put(folder() / "plain", Bytes{1});
+  for (const char* name : {"missing/Highscore.dat", "plain/Highscore.dat", ""}) {
+    EXPECT_EQ(open_file_channel(1, name, 0), 0) << name;
+    EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to: " << name;
+  }
+  EXPECT_EQ(names_in_folder(), std::set<std::string>{"plain"});
+}
+
+TEST_F(FilesTest, AFileInAnotherFolderIsWrittenThere) {
+  fs::create_directory(folder() / "sub");
+  ASSERT_EQ(open_file_channel(1, "sub/Highscore.dat", 0), 1);
+  write_file_text(1, "AB");
+  ASSERT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(get(folder() / "sub" / "Highscore.dat"), (Bytes{'A', 'B'}));
+}
+
+// A write that fails half way (here: past the file size limit) must leave the old
+// file whole and no temporary file behind.
+TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
+  put(folder() / "Highscore.dat", old_table());
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  for (int k = 0; k < 5; ++k) {
+    write_file_text(1, "NEW");
+    write_file_int32(1, 1000 - 200 * k);
+  }
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = close_file_channel(1);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous_handler);
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
+  EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "the channel is closed";
+}
+
+// The same through permissions, which root does not feel.
+TEST_F(FilesTest, AFolderMadeReadOnlyAfterTheOpenFailsTheCommit) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  put(folder() / "Highscore.dat", old_table());
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_text(1, "NEW");
+  fs::permissions(folder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const int result = close_file_channel(1);
+  fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+}
+
+}  // namespace
