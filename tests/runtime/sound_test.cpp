@@ -7,6 +7,7 @@
 #include "runtime/sound.h"
 #include "runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/wav_writer.h"
 
 namespace {
 
@@ -14,27 +15,6 @@ using headless::state;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t sixteen_mb = 16u * 1024u * 1024u;
-
-// A RIFF/WAVE file of the given total size: header, format and silent samples.
-Bytes wave_of_size(std::size_t size) {
-  Bytes b;
-  const auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  tag("RIFF");
-  test_bmp::put32(b, static_cast<std::uint32_t>(size - 8));
-  tag("WAVE");
-  tag("fmt ");
-  test_bmp::put32(b, 16);
-  test_bmp::put16(b, 1);
-  test_bmp::put16(b, 1);
-  test_bmp::put32(b, 22050);
-  test_bmp::put32(b, 44100);
-  test_bmp::put16(b, 2);
-  test_bmp::put16(b, 16);
-  tag("data");
-  test_bmp::put32(b, static_cast<std::uint32_t>(size - 44));
-  b.resize(size, 0);
-  return b;
-}
 
 Bytes with_bytes(Bytes b, std::size_t at, const char* text) {
   for (std::size_t i = 0; text[i]; ++i) b[at + i] = static_cast<std::uint8_t>(text[i]);
@@ -49,12 +29,12 @@ struct FileCase {
 
 std::vector<FileCase> file_cases() {
   return {
-      {"good", wave_of_size(100), true},
-      {"sixteen_mb", wave_of_size(sixteen_mb), true},
+      {"good", test_wave::of_size(100), true},
+      {"sixteen_mb", test_wave::of_size(sixteen_mb), true},
       {"missing", {}, false},
-      {"too_large", wave_of_size(sixteen_mb + 1), false},
-      {"not_riff", with_bytes(wave_of_size(100), 0, "RIFX"), false},
-      {"not_wave", with_bytes(wave_of_size(100), 8, "AVI "), false},
+      {"too_large", test_wave::of_size(sixteen_mb + 1), false},
+      {"not_riff", with_bytes(test_wave::of_size(100), 0, "RIFX"), false},
+      {"not_wave", with_bytes(test_wave::of_size(100), 8, "AVI "), false},
       {"header_only", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, false},
       {"bitmap", test_bmp::encode(4, 4, [](int, int) { return 0u; }), false},
   };
@@ -108,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SoundFileTest, ::testing::ValuesIn(file_cases())
 using SoundTest = RuntimeTest;
 
 TEST_F(SoundTest, ASlotReloadedFromABadFileIsEmpty) {
-  test_bmp::write_file("good.wav", wave_of_size(100));
+  test_bmp::write_file("good.wav", test_wave::of_size(100));
   test_bmp::write_file("bad.wav", Bytes(100, 'x'));
   load_sound("good.wav", 101, 1);
   ASSERT_EQ(play_sound(101, 0, 1), 1);
@@ -119,7 +99,7 @@ TEST_F(SoundTest, ASlotReloadedFromABadFileIsEmpty) {
 }
 
 TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
-  test_bmp::write_file("a.wav", wave_of_size(100));
+  test_bmp::write_file("a.wav", test_wave::of_size(100));
   load_sound("a.wav", 0, 1);
   load_sound("a.wav", 255, 1);
   EXPECT_EQ(play_sound(255, 0, 1), 1);
@@ -135,7 +115,7 @@ TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
 }
 
 TEST_F(SoundTest, SlotsOutsideTheTableHoldNothing) {
-  test_bmp::write_file("a.wav", wave_of_size(100));
+  test_bmp::write_file("a.wav", test_wave::of_size(100));
   for (const int slot : {-1, sound_slot_count, 100000}) {
     ::testing::internal::CaptureStderr();
     load_sound("a.wav", slot, 1);
@@ -148,7 +128,7 @@ TEST_F(SoundTest, SlotsOutsideTheTableHoldNothing) {
 }
 
 TEST_F(SoundTest, MusicLoopsOnlyWhenAsked) {
-  test_bmp::write_file("intro.wav", wave_of_size(300));
+  test_bmp::write_file("intro.wav", test_wave::of_size(300));
   play_music("intro.wav", 1);
   play_music("intro.wav", 0);
   stop_music();
@@ -159,7 +139,7 @@ TEST_F(SoundTest, MusicLoopsOnlyWhenAsked) {
 }
 
 TEST_F(SoundTest, ResetEmptiesTheSlotsAndStopsTheMusic) {
-  test_bmp::write_file("a.wav", wave_of_size(100));
+  test_bmp::write_file("a.wav", test_wave::of_size(100));
   load_sound("a.wav", 5, 1);
   play_music("a.wav", 1);
   reset_runtime();

@@ -1,0 +1,18 @@
+#include <SDL.h>
+#include "runtime/device.h"
+#include "runtime/sdl/audio.h"
+#include "runtime/sdl/events.h"
+#include "runtime/sdl/video.h"
+
+bool device::open(const char* caption, int width, int height, bool full_screen) {
+  if (!open_video(caption, width, height, full_screen)) return false;
+  open_audio();
+  reset_events();
+  return true;
+}
+
+void device::close() {
+  close_audio();
+  close_video();
+  SDL_Quit();
+}

@@ -1,0 +1,78 @@
+#include "runtime/sdl/video.h"
+#include <SDL.h>
+#include <cstdio>
+#include "runtime/device.h"
+
+namespace {
+bool video_started = false;
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int texture_width = 0;
+int texture_height = 0;
+
+// The picture keeps its shape in a resized window: whole multiples, black bars around.
+bool fit_picture(int width, int height) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              width, height);
+  texture_width = texture ? width : 0;
+  texture_height = texture ? height : 0;
+  if (!texture) return false;
+  SDL_RenderSetLogicalSize(renderer, width, height);
+  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  return true;
+}
+
+bool fail(const char* what) {
+  std::fprintf(stderr, "orbelquist: %s: %s\n", what, SDL_GetError());
+  close_video();
+  return false;
+}
+}  // namespace
+
+bool open_video(const char* caption, int width, int height, bool full_screen) {
+  if (window) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "orbelquist: no display: %s\n", SDL_GetError());
+    return false;
+  }
+  video_started = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels, no smoothing
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, flags);
+  if (!window) return fail("cannot open a window");
+  // No vsync: a 60 Hz display would fight the game's own frame rate.
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return fail("cannot draw into the window");
+  if (!fit_picture(width, height)) return fail("cannot make the picture");
+  return true;
+}
+
+void close_video() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  texture_width = texture_height = 0;
+  if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  video_started = false;
+}
+
+void device::present(const std::uint32_t* pixels, int width, int height) {
+  if (!renderer) return;
+  if ((width != texture_width || height != texture_height) && !fit_picture(width, height)) return;
+  SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+void device::set_pointer_visible(bool visible) {
+  if (window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "runtime/input.h"
+#include "runtime/pictures.h"
+#include "runtime/screen.h"
+#include "runtime/text.h"
+#include "tests/sdl/sdl_fixture.h"
+#include "tests/support/bmp_writer.h"
+
+namespace {
+
+// What a command printed on its standard output.
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// A picture of the X server, 0xRRGGBB row by row; empty when the capture failed.
+struct Capture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+Capture parse_ppm(const std::string& ppm) {
+  std::istringstream in(ppm);
+  std::string magic;
+  int width = 0, height = 0, max = 0;
+  in >> magic >> width >> height >> max;
+  in.get();
+  Capture c;
+  if (magic != "P6" || max != 255 || width <= 0 || height <= 0) return c;
+  const std::size_t offset = static_cast<std::size_t>(in.tellg());
+  if (ppm.size() < offset + static_cast<std::size_t>(width) * height * 3) return c;
+  c.width = width;
+  c.height = height;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ppm[offset + i * 3 + k])); };
+    c.pixels.push_back(byte(0) << 16 | byte(1) << 8 | byte(2));
+  }
+  return c;
+}
+
+class SdlWindowTest : public SdlTest {
+ protected:
+  std::string window_id() {
+    std::string id = output_of("xdotool search --name '^" + caption() + "$'");
+    return id.substr(0, id.find('\n'));
+  }
+
+  Capture capture_window() { return parse_ppm(output_of("import -window " + window_id() + " -depth 8 ppm:- 2>/dev/null")); }
+
+  // Runs frames until the condition holds, for at most about a second: the X server
+  // hands events and pictures over in its own time.
+  template <class Condition>
+  static bool within_frames(Condition condition) {
+    for (int frame = 0; frame < 60; ++frame) {
+      show_frame();
+      if (condition()) return true;
+    }
+    return false;
+  }
+
+  struct Pointer {
+    Number x, y, b1, b2;
+  };
+  static Pointer pointer() {
+    Pointer p{};
+    read_mouse(p.x, p.y, p.b1, p.b2);
+    return p;
+  }
+};
+
+constexpr std::uint32_t ball_colour = 0x20c040;
+
+TEST_F(SdlWindowTest, TheWindowShowsTheDrawnPictureAsItWasDrawn) {
+  ASSERT_EQ(start(), 1);
+  // A 16 x 16 square whose top-left pixel carries the sprite key.
+  test_bmp::write_file(file("ball.bmp"), test_bmp::encode(16, 16, [](int x, int y) {
+                         return x == 0 && y == 0 ? test_bmp::sprite_key : ball_colour;
+                       }));
+  load_sprite(file("ball.bmp").c_str(), 0);
+  ASSERT_EQ(sprite_width(0), 16);
+
+  std::vector<std::uint32_t> shown;
+  Capture seen;
+  for (int attempt = 0; attempt < 30 && (seen.pixels.empty() || seen.pixels != shown); ++attempt) {
+    draw_sprite(0, 40, 30);
+    draw_text("HELLO", 100, 100);
+    shown = screen.pixels;
+    for (std::uint32_t& p : shown) p &= 0xffffff;
+    show_frame();
+    seen = capture_window();
+  }
+
+  ASSERT_EQ(seen.width, 320);
+  ASSERT_EQ(seen.height, 240);
+  EXPECT_TRUE(seen.pixels == shown) << "the window holds the picture pixel for pixel";
+  const auto at = [&](int x, int y) { return seen.pixels[static_cast<std::size_t>(y) * 320 + x]; };
+  EXPECT_EQ(at(40, 30), 0u) << "the keyed pixel lets the black through";
+  EXPECT_EQ(at(41, 30), ball_colour);
+  EXPECT_EQ(at(55, 45), ball_colour);
+  EXPECT_EQ(at(56, 46), 0u);
+  int text_pixels = 0;
+  for (int y = 100; y < 100 + font_cell_height(0); ++y)
+    for (int x = 100; x < 100 + 5 * font_cell_width(0); ++x) text_pixels += at(x, y) != 0;
+  EXPECT_GT(text_pixels, 20) << "the text is drawn";
+}
+
+TEST_F(SdlWindowTest, TheWindowsCloseRequestEndsTheProgramWithCodeZero) {
+  ASSERT_EQ(start(), 1);
+  set_exit_code(9);
+  show_frame();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(exit_code_of([] { show_frame(); }), 0);
+  device::close();
+  device::close();
+}
+
+TEST_F(SdlWindowTest, ClosingWhatWasNeverOpenedIsHarmless) {
+  device::close();
+  device::close();
+  ASSERT_EQ(start(), 1);
+  show_frame();
+}
+
+TEST_F(SdlWindowTest, WithoutADisplayTheProgramEndsWithAFailure) {
+  const ScopedEnv no_display("SDL_VIDEODRIVER", "no-such-display");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(exit_code_of([this] { start(); }), exit_out_of_memory);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+}
+
+// In a window twice as large and then some, the picture is scaled by 2 and centred:
+// 640 x 480 with bars of 30 and 10 pixels. Positions come back in picture pixels, and
+// those on the bars are held on the picture's edge.
+TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePicture) {
+  ASSERT_EQ(start(), 1);
+  show_frame();
+  const std::string id = window_id();
+  ASSERT_FALSE(id.empty());
+  output_of("xdotool windowsize --sync " + id + " 700 500");
+
+  struct Case {
+    int window_x, window_y;
+    Number x, y;
+  };
+  for (const Case c : {Case{30 + 2 * 100 + 1, 10 + 2 * 50 + 1, 100, 50}, Case{5, 5, 0, 0}, Case{695, 495, 319, 239},
+                       Case{30, 10, 0, 0}, Case{30 + 639, 10 + 479, 319, 239}}) {
+    output_of("xdotool mousemove --window " + id + " " + std::to_string(c.window_x) + " " + std::to_string(c.window_y));
+    EXPECT_TRUE(within_frames([&] { return pointer().x == c.x && pointer().y == c.y; }))
+        << "window " << c.window_x << "," << c.window_y << " read as " << pointer().x << "," << pointer().y;
+  }
+}
+
+TEST_F(SdlWindowTest, AClickAndTheEnterKeysReachTheGame) {
+  ASSERT_EQ(start(), 1);
+  show_frame();
+  const std::string id = window_id();
+  ASSERT_FALSE(id.empty());
+  output_of("xdotool mousemove --window " + id + " 160 120");
+  ASSERT_TRUE(within_frames([] { return pointer().x == 160; }));
+
+  output_of("xdotool click 1");
+  EXPECT_TRUE(within_frames([] { return pointer().b1 == 1; }));
+  EXPECT_TRUE(within_frames([] { return pointer().b1 == 0; }));
+
+  for (const char* key : {"Return", "KP_Enter"}) {
+    output_of("xdotool windowfocus --sync " + id + " key " + key);
+    EXPECT_TRUE(within_frames([] { return read_key_state(key_enter) == 1; })) << key;
+    EXPECT_TRUE(within_frames([] { return read_key_state(key_enter) == 0; })) << key;
+  }
+}
+
+}  // namespace
