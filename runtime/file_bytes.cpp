@@ -1,0 +1,57 @@
+#include "runtime/file_bytes.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+FileBytes failed(std::string why) {
+  FileBytes result;
+  result.failure = std::move(why);
+  return result;
+}
+
+std::string too_large(std::size_t limit) { return "larger than " + std::to_string(limit) + " bytes"; }
+
+}  // namespace
+
+FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed(std::strerror(errno));
+  FileBytes result;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result.failure = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    result.failure = "not a regular file";
+  } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+    result.failure = too_large(limit);
+  } else {
+    // The file may grow while it is read: read until its end, but never past the limit.
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t have = 0;
+    for (;;) {
+      if (have == result.bytes.size()) {
+        if (have > limit) break;
+        result.bytes.resize(std::min(limit + 1, have + 65536));
+      }
+      const ssize_t got = ::read(fd, result.bytes.data() + have, result.bytes.size() - have);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        result.failure = std::strerror(errno);
+        break;
+      }
+      if (got == 0) break;
+      have += static_cast<std::size_t>(got);
+    }
+    if (result.failure.empty() && have > limit) result.failure = too_large(limit);
+    result.bytes.resize(have);
+    result.ok = result.failure.empty();
+  }
+  ::close(fd);
+  if (!result.ok) result.bytes.clear();
+  return result;
+}

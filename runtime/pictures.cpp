@@ -1,0 +1,119 @@
+#include "runtime/pictures.h"
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include "runtime/bmp_image.h"
+#include "runtime/draw_log.h"
+#include "runtime/drawing_state.h"
+#include "runtime/image.h"
+#include "runtime/internal.h"
+#include "runtime/picture_file.h"
+#include "runtime/screen.h"
+
+namespace {
+
+constexpr std::uint32_t start_sprite_key = 0xff0080;
+constexpr std::uint32_t start_font_key = 0x000000;
+
+std::array<std::unique_ptr<Image>, sprite_slot_count> sprites;
+std::optional<Picture> background;
+std::uint32_t sprite_key = start_sprite_key;
+std::uint32_t font_key = start_font_key;
+Number blend = 0;
+
+void log_call(DrawCall call) {
+  if (draw_log) draw_log->push_back(std::move(call));
+}
+
+// The picture in a slot; null for an empty slot or one outside 0..255.
+const Image* sprite_in(int slot) {
+  if (slot < 0 || slot >= sprite_slot_count) return nullptr;
+  return sprites[static_cast<std::size_t>(slot)].get();
+}
+
+}  // namespace
+
+Number blend_in_force() { return blend; }
+std::uint32_t font_colour_key() { return font_key; }
+
+void load_sprite(const TextString& file, int slot) {
+  log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
+  if (slot < 0 || slot >= sprite_slot_count) {
+    std::fprintf(stderr, "orbelquist: cannot load %s: no sprite slot %d\n", file.text.c_str(), slot);
+    return;
+  }
+  std::unique_ptr<Image>& target = sprites[static_cast<std::size_t>(slot)];
+  target.reset();
+  if (const std::optional<Picture> picture = load_picture_file(file.text, decode_bmp)) {
+    target = std::make_unique<Image>(keyed_image(*picture, sprite_key));
+  }
+}
+
+void draw_sprite(int slot, int x, int y) {
+  log_call({.kind = DrawCall::Kind::Sprite, .slot = slot, .x = x, .y = y, .blend = blend, .text = {}});
+  if (const Image* image = sprite_in(slot)) blit(*image, 0, 0, image->width, image->height, x, y, blend);
+}
+
+int test_sprite_collision(int slot1, int x1, int y1, int slot2, int x2, int y2) {
+  const Image* a = sprite_in(slot1);
+  const Image* b = sprite_in(slot2);
+  if (!a || !b) return 0;
+  // Only the rectangle where the two pictures overlap can hold a common opaque pixel.
+  const long long left = std::max<long long>(x1, x2);
+  const long long right = std::min<long long>(x1 + static_cast<long long>(a->width), x2 + static_cast<long long>(b->width));
+  const long long top = std::max<long long>(y1, y2);
+  const long long bottom = std::min<long long>(y1 + static_cast<long long>(a->height), y2 + static_cast<long long>(b->height));
+  for (long long y = top; y < bottom; ++y) {
+    const std::uint8_t* row_a = &a->opaque[static_cast<std::size_t>((y - y1) * a->width + (left - x1))];
+    const std::uint8_t* row_b = &b->opaque[static_cast<std::size_t>((y - y2) * b->width + (left - x2))];
+    for (long long i = 0; i < right - left; ++i) {
+      if (row_a[i] & row_b[i]) return 1;
+    }
+  }
+  return 0;
+}
+
+void load_background(const TextString& file) {
+  log_call({.kind = DrawCall::Kind::Background, .text = file.text});
+  background = load_picture_file(file.text, decode_bmp);
+}
+
+void begin_picture() {
+  std::fill(screen.pixels.begin(), screen.pixels.end(), 0u);
+  if (!background) return;
+  const int columns = std::min(background->width, screen.width);
+  const int rows = std::min(background->height, screen.height);
+  for (int y = 0; y < rows; ++y) {
+    const auto from = background->rgb.begin() + static_cast<std::ptrdiff_t>(y) * background->width;
+    std::copy(from, from + columns, screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width);
+  }
+}
+
+void set_transparent_colour(int rgb) {
+  sprite_key = font_key = static_cast<std::uint32_t>(rgb) & 0xffffff;
+}
+
+void set_blend_mode(Number value) {
+  log_call({.kind = DrawCall::Kind::Blend, .blend = value, .text = {}});
+  blend = value;
+}
+
+int sprite_width(int slot) {
+  const Image* image = sprite_in(slot);
+  return image ? image->width : 0;
+}
+
+int sprite_height(int slot) {
+  const Image* image = sprite_in(slot);
+  return image ? image->height : 0;
+}
+
+void reset_pictures() {
+  for (std::unique_ptr<Image>& sprite : sprites) sprite.reset();
+  background.reset();
+  sprite_key = start_sprite_key;
+  font_key = start_font_key;
+  blend = 0;
+}
