@@ -1,7 +1,7 @@
 // Draws the asset files the way the game draws them (through the runtime, with its
-// blend values) into six screens side by side, saved as one PNG to look at: a field
-// in play, the title, the three question screens and the name entry. The click
-// rectangles of the screens are outlined, to see whether the words sit on them.
+// blend values and ghost trails) into eight screens side by side, saved as one PNG to
+// look at: fields in play, the title, the question screens and the name entry. The
+// click rectangles of the screens are outlined, to see whether the words sit on them.
 
 #include <png.h>
 
