@@ -52,10 +52,14 @@ Number compute_sin_deg(Number degrees) {
   if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
   const auto [quarter, rest] = split_angle(degrees);
   switch (quarter) {
-    case 0: return static_cast<Number>(std::sin(rest));
-    case 1: return static_cast<Number>(std::cos(rest));
-    case 2: return static_cast<Number>(0.0 - std::sin(rest));
-    default: return static_cast<Number>(0.0 - std::cos(rest));
+    case 0:
+      return static_cast<Number>(std::sin(rest));
+    case 1:
+      return static_cast<Number>(std::cos(rest));
+    case 2:
+      return static_cast<Number>(0.0 - std::sin(rest));
+    default:
+      return static_cast<Number>(0.0 - std::cos(rest));
   }
 }
 
@@ -63,10 +67,14 @@ Number compute_cos_deg(Number degrees) {
   if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
   const auto [quarter, rest] = split_angle(degrees);
   switch (quarter) {
-    case 0: return static_cast<Number>(std::cos(rest));
-    case 1: return static_cast<Number>(0.0 - std::sin(rest));
-    case 2: return static_cast<Number>(0.0 - std::cos(rest));
-    default: return static_cast<Number>(std::sin(rest));
+    case 0:
+      return static_cast<Number>(std::cos(rest));
+    case 1:
+      return static_cast<Number>(0.0 - std::sin(rest));
+    case 2:
+      return static_cast<Number>(0.0 - std::cos(rest));
+    default:
+      return static_cast<Number>(std::sin(rest));
   }
 }
 

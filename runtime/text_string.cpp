@@ -22,7 +22,8 @@ TextString format_number(Number value) {
   // "%.10g" without the locale: the general form already drops trailing zeros and
   // a trailing point.
   char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 10);
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 10);
   return TextString(std::string(digits, result.ptr));
 }
 

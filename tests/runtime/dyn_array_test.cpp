@@ -25,8 +25,9 @@ TEST_F(DynArrayTest, DimensionGivesZeroedOneDimensionalArrays) {
     EXPECT_EQ(element(numbers, i), 0);
     EXPECT_EQ(element(names, i).text, "");
   }
-  for (const auto& header : {std::array{numbers.size1, numbers.mult1, numbers.dims, numbers.capacity},
-                             std::array{names.size1, names.mult1, names.dims, names.capacity}}) {
+  for (const auto& header :
+       {std::array{numbers.size1, numbers.mult1, numbers.dims, numbers.capacity},
+        std::array{names.size1, names.mult1, names.dims, names.capacity}}) {
     EXPECT_EQ(header, (std::array{6, 6, 1, 64}));
   }
   EXPECT_EQ(numbers.size2 + numbers.size3 + numbers.size4 + numbers.mult2 + numbers.mult3, 0);
@@ -47,15 +48,19 @@ TEST_F(DynArrayTest, DimensionSetsTheHeaderOfEveryShape) {
     int size1, mult2, mult3, dims, capacity;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 0, 0, 0, 64},    {-3, 0, 0, 0, 0, 0, 0, 0, 64},   {1, 0, 0, 0, 1, 0, 0, 1, 64},
-      {63, 0, 0, 0, 63, 0, 0, 1, 64},  {64, 0, 0, 0, 64, 0, 0, 1, 128}, {3, 4, 0, 0, 3, 12, 0, 2, 64},
-      {3, 4, 5, 0, 3, 12, 60, 3, 64},  {3, 4, 5, 2, 3, 12, 60, 4, 128}, {2, 0, 0, 7, 2, 0, 0, 4, 64},
+      {0, 0, 0, 0, 0, 0, 0, 0, 64},    {-3, 0, 0, 0, 0, 0, 0, 0, 64},
+      {1, 0, 0, 0, 1, 0, 0, 1, 64},    {63, 0, 0, 0, 63, 0, 0, 1, 64},
+      {64, 0, 0, 0, 64, 0, 0, 1, 128}, {3, 4, 0, 0, 3, 12, 0, 2, 64},
+      {3, 4, 5, 0, 3, 12, 60, 3, 64},  {3, 4, 5, 2, 3, 12, 60, 4, 128},
+      {2, 0, 0, 7, 2, 0, 0, 4, 64},
   };
   for (const Case& c : cases) {
     NumberArray a;
     dimension_number_array(a, c.d1, c.d2, c.d3, c.d4);
-    EXPECT_EQ((std::array{a.size1, a.mult1, a.size2, a.size3, a.size4, a.mult2, a.mult3, a.dims, a.capacity}),
-              (std::array{c.size1, c.size1, c.d2, c.d3, c.d4, c.mult2, c.mult3, c.dims, c.capacity}))
+    EXPECT_EQ(
+        (std::array{a.size1, a.mult1, a.size2, a.size3, a.size4, a.mult2, a.mult3, a.dims,
+                    a.capacity}),
+        (std::array{c.size1, c.size1, c.d2, c.d3, c.d4, c.mult2, c.mult3, c.dims, c.capacity}))
         << c.d1 << " " << c.d2 << " " << c.d3 << " " << c.d4;
   }
 }
@@ -67,8 +72,8 @@ TEST_F(DynArrayTest, IntIndexesCountFromTheEndOnceThenEndTheProgram) {
     Number value;
   };
   const Case cases[] = {
-      {0, -1, 10}, {4, -1, 14},  {-1, -1, 14}, {-5, -1, 10},
-      {5, 9, 0},   {-6, 9, 0},   {1000, 9, 0}, {std::numeric_limits<int>::min(), 9, 0},
+      {0, -1, 10}, {4, -1, 14}, {-1, -1, 14}, {-5, -1, 10},
+      {5, 9, 0},   {-6, 9, 0},  {1000, 9, 0}, {std::numeric_limits<int>::min(), 9, 0},
   };
   for (const Case& c : cases) {
     NumberArray a = five_numbers();
@@ -85,9 +90,16 @@ TEST_F(DynArrayTest, NumberIndexesTruncateTowardZeroFirst) {
     Number value;
   };
   const Case cases[] = {
-      {2.9f, -1, 12},  {-0.5f, -1, 10}, {-1.5f, -1, 14}, {4.99f, -1, 14},
-      {-5.9f, -1, 10}, {5, 9, 0},       {-6.5f, 9, 0},   {1e10f, 9, 0},
-      {-1e10f, 9, 0},  {std::numeric_limits<Number>::quiet_NaN(), 9, 0},
+      {2.9f, -1, 12},
+      {-0.5f, -1, 10},
+      {-1.5f, -1, 14},
+      {4.99f, -1, 14},
+      {-5.9f, -1, 10},
+      {5, 9, 0},
+      {-6.5f, 9, 0},
+      {1e10f, 9, 0},
+      {-1e10f, 9, 0},
+      {std::numeric_limits<Number>::quiet_NaN(), 9, 0},
       {std::numeric_limits<Number>::infinity(), 9, 0},
   };
   for (const Case& c : cases) {

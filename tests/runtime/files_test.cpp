@@ -24,7 +24,8 @@ class FilesTest : public RuntimeTest {
  protected:
   static void put(const fs::path& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   static Bytes get(const fs::path& file) {
@@ -34,12 +35,14 @@ class FilesTest : public RuntimeTest {
 
   std::set<std::string> names_in_folder() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder())) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder()))
+      names.insert(entry.path().filename().string());
     return names;
   }
 
   static int open_descriptors() {
-    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+    return static_cast<int>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
   }
 
   // A highscore file's worth: 35 bytes of a pattern that no default would produce.
@@ -67,13 +70,22 @@ TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
     int opened;
   };
   const Case cases[] = {
-      {"folder.dat", 0}, {"too_large.dat", 0}, {"largest.dat", 1}, {"", 0},
+      {"folder.dat", 0},
+      {"too_large.dat", 0},
+      {"largest.dat", 1},
+      {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(open_file_channel(2, c.name, 1), c.opened) << c.name;
 }
 
 TEST_F(FilesTest, Int32sRoundTripAsLittleEndianIncludingNegativesAndExtremes) {
-  const std::int32_t values[] = {0, 1, -1, 1000, -200, 0x12345678, std::numeric_limits<std::int32_t>::min(),
+  const std::int32_t values[] = {0,
+                                 1,
+                                 -1,
+                                 1000,
+                                 -200,
+                                 0x12345678,
+                                 std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max()};
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   for (const std::int32_t v : values) write_file_int32(1, v);
@@ -189,7 +201,8 @@ TEST_F(FilesTest, EveryChannelWorksOnItsOwn) {
     ASSERT_EQ(open_file_channel(channel, TextString("f" + std::to_string(channel)), 0), 1);
     write_file_int32(channel, channel * 100);
   }
-  for (int channel = 0; channel < file_channel_count; ++channel) EXPECT_EQ(close_file_channel(channel), 1);
+  for (int channel = 0; channel < file_channel_count; ++channel)
+    EXPECT_EQ(close_file_channel(channel), 1);
   for (int channel = 0; channel < file_channel_count; ++channel) {
     ASSERT_EQ(open_file_channel(channel, TextString("f" + std::to_string(channel)), 1), 1);
   }
@@ -226,13 +239,15 @@ TEST_F(FilesTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "KFC");
   write_file_int32(1, 700);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), Bytes(100, 9)) << "the old file stands until the close";
+  EXPECT_EQ(get(folder() / "Highscore.dat"), Bytes(100, 9))
+      << "the old file stands until the close";
   EXPECT_EQ(names_in_folder().size(), 2u) << "the new bytes wait beside it";
   ASSERT_EQ(close_file_channel(1), 1);
   EXPECT_EQ(get(folder() / "Highscore.dat"), (Bytes{'K', 'F', 'C', 0xBC, 0x02, 0, 0}));
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
   EXPECT_EQ(fs::status(folder() / "Highscore.dat").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 TEST_F(FilesTest, AFileWrittenWithNothingIsEmpty) {
@@ -329,7 +344,8 @@ TEST_F(FilesTest, AFolderMadeReadOnlyAfterTheOpenFailsTheCommit) {
   put(folder() / "Highscore.dat", old_table());
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "NEW");
-  fs::permissions(folder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(folder(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const int result = close_file_channel(1);
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);

@@ -20,10 +20,20 @@ TEST(ToInt, TruncatesTowardZeroAndSaturates) {
     int expected;
   };
   const Case cases[] = {
-      {2.9f, 2},           {-0.5f, 0},       {-1.5f, -1},      {0, 0},
-      {-0.0f, 0},          {7, 7},           {-7.99f, -7},     {nan_value, INT_MIN},
-      {1e10f, INT_MAX},    {-1e10f, INT_MIN}, {infinity, INT_MAX}, {-infinity, INT_MIN},
-      {2147483520.0f, 2147483520}, {-2147483648.0f, INT_MIN},
+      {2.9f, 2},
+      {-0.5f, 0},
+      {-1.5f, -1},
+      {0, 0},
+      {-0.0f, 0},
+      {7, 7},
+      {-7.99f, -7},
+      {nan_value, INT_MIN},
+      {1e10f, INT_MAX},
+      {-1e10f, INT_MIN},
+      {infinity, INT_MAX},
+      {-infinity, INT_MIN},
+      {2147483520.0f, 2147483520},
+      {-2147483648.0f, INT_MIN},
   };
   for (const Case& c : cases) EXPECT_EQ(to_int(c.v), c.expected) << "v = " << c.v;
 }
@@ -92,9 +102,9 @@ TEST(SinCos, AreExactAtMultiplesOfNinety) {
     Number cos;
   };
   const Case cases[] = {
-      {0, 0, 1},    {90, 1, 0},    {180, 0, -1},  {270, -1, 0},   {360, 0, 1},
-      {-90, -1, 0}, {-180, 0, -1}, {-270, 1, 0},  {450, 1, 0},    {720, 0, 1},
-      {-0.0f, 0, 1}, {-360, 0, 1},   {-720, 0, 1},  {3600090, 1, 0}, {-3600180, 0, -1},
+      {0, 0, 1},     {90, 1, 0},    {180, 0, -1}, {270, -1, 0},    {360, 0, 1},
+      {-90, -1, 0},  {-180, 0, -1}, {-270, 1, 0}, {450, 1, 0},     {720, 0, 1},
+      {-0.0f, 0, 1}, {-360, 0, 1},  {-720, 0, 1}, {3600090, 1, 0}, {-3600180, 0, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(compute_sin_deg(c.degrees), c.sin) << "sin " << c.degrees;
@@ -118,8 +128,12 @@ TEST(SinCos, MatchTheTrueValueAtOtherAngles) {
   const double half_root3 = std::sqrt(3.0) / 2;
   const double half_root2 = std::sqrt(2.0) / 2;
   const Case cases[] = {
-      {30, 0.5, half_root3},          {45, half_root2, half_root2},  {120, half_root3, -0.5},
-      {225, -half_root2, -half_root2}, {300, -half_root3, 0.5},       {-30, -0.5, half_root3},
+      {30, 0.5, half_root3},
+      {45, half_root2, half_root2},
+      {120, half_root3, -0.5},
+      {225, -half_root2, -half_root2},
+      {300, -half_root3, 0.5},
+      {-30, -0.5, half_root3},
       {-135, -half_root2, -half_root2},
   };
   for (const Case& c : cases) {
@@ -137,7 +151,10 @@ TEST(SinCos, MatchTheTrueValueAtOtherAngles) {
 // Angles grown by thousands of reflections give the same value as their reduced twin.
 TEST(SinCos, KeepLargeAnglesAsAccurateAsSmallOnes) {
   const std::array<std::array<Number, 2>, 4> pairs{{
-      {3600037, 37}, {-7200100, -100}, {16777000, 280}, {1000030.5f, 310.5f},
+      {3600037, 37},
+      {-7200100, -100},
+      {16777000, 280},
+      {1000030.5f, 310.5f},
   }};
   for (const auto& [large, small] : pairs) {
     EXPECT_EQ(compute_sin_deg(large), compute_sin_deg(small)) << large;
@@ -159,8 +176,16 @@ TEST(Atan2Deg, TakesTheFirstArgumentAsY) {
     Number expected;
   };
   const Case cases[] = {
-      {1, 0, 90},     {0, 1, 0},      {-1, 0, -90},     {0, -1, 180},   {1, 1, 45},
-      {1, -1, 135},   {-1, -1, -135}, {-1, 1, -45},     {3, 0.0f, 90},  {1, 1.7320508f, 30},
+      {1, 0, 90},
+      {0, 1, 0},
+      {-1, 0, -90},
+      {0, -1, 180},
+      {1, 1, 45},
+      {1, -1, 135},
+      {-1, -1, -135},
+      {-1, 1, -45},
+      {3, 0.0f, 90},
+      {1, 1.7320508f, 30},
       {-1.7320508f, -1, -120},
   };
   for (const Case& c : cases) {
@@ -182,7 +207,8 @@ TEST(Atan2Deg, GivesZeroForTheZeroVectorWhateverItsSigns) {
 }
 
 TEST(Abs, DropsTheSign) {
-  const std::array<std::array<Number, 2>, 5> cases{{{-2.5f, 2.5f}, {2.5f, 2.5f}, {0, 0}, {-0.0f, 0}, {-infinity, infinity}}};
+  const std::array<std::array<Number, 2>, 5> cases{
+      {{-2.5f, 2.5f}, {2.5f, 2.5f}, {0, 0}, {-0.0f, 0}, {-infinity, infinity}}};
   for (const auto& [v, expected] : cases) {
     EXPECT_EQ(compute_abs(v), expected);
     EXPECT_FALSE(std::signbit(compute_abs(v)));

@@ -38,7 +38,8 @@ TEST(FormatNumber, WritesUpToTenSignificantDigitsWithoutTrailingZeros) {
       {static_cast<Number>(1e-5), "1e-05", "9.999999747e-06"},
   };
   for (const FormatCase& c : cases) {
-    EXPECT_EQ(format_number(c.value).text, handheld ? c.handheld : c.desktop) << "value " << c.value;
+    EXPECT_EQ(format_number(c.value).text, handheld ? c.handheld : c.desktop)
+        << "value " << c.value;
   }
 }
 
@@ -93,7 +94,7 @@ TEST(MakeCharString, GivesOneCharacterOfTheCode) {
     char expected;
   };
   const Case cases[] = {
-      {65, 'A'},  {90, 'Z'}, {32, ' '}, {255, '\xff'}, {128, '\x80'}, {256 + 66, 'B'}, {-191, 'A'},
+      {65, 'A'}, {90, 'Z'}, {32, ' '}, {255, '\xff'}, {128, '\x80'}, {256 + 66, 'B'}, {-191, 'A'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(make_char_string(c.code).text, std::string(1, c.expected)) << "code " << c.code;
