@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 #include "game/ball_field.h"
+#include "game/game_main.h"
 #include "game/globals.h"
 #include "game/profile.h"
 #include "game/record_arrays.h"
@@ -122,6 +123,25 @@ TEST_F(BallDrawing, TheTrailsLeaveBlendPointThreeInForce) {
   draw_ball_trails();
   draw_sprite(30, 0, 0);
   EXPECT_EQ(sprites().back().blend, Number(0.3));
+}
+
+TEST_F(BallDrawing, AFrameOfPlayDrawsEveryBallBeforeAnyGhost) {
+  game_state = GameState::Playing;
+  time_left = level_frames;
+  add(0, 100, 100, 0, 0, 0);
+  add(1, 200, 50, 90, 3, 1);
+  add(2, 60, 180, 0, 0, 2);
+  run_playing_block();
+
+  std::vector<std::size_t> ball_draws, ghost_draws;
+  const std::vector<DrawCall> s = sprites();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i].slot > 2) continue;  // auras and sparks
+    (s[i].blend == Number(0.3) ? ghost_draws : ball_draws).push_back(i);
+  }
+  ASSERT_EQ(ball_draws.size(), 3u);
+  ASSERT_EQ(ghost_draws.size(), 15u);
+  EXPECT_LT(ball_draws.back(), ghost_draws.front());
 }
 
 }  // namespace
