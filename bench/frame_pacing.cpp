@@ -21,7 +21,9 @@ constexpr int fps = 50;
 double cpu_seconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -67,10 +69,10 @@ void report(const Run& run) {
   std::printf("frames: %zu at %d fps (period %.3f ms)\n", p.size(), fps, 1000.0 / fps);
   std::printf("mean frame period: %.3f ms (%.2f fps)\n", mean, 1000.0 / mean);
   std::printf("spread: sd %.3f ms, min %.3f ms, median %.3f ms, max %.3f ms\n",
-              std::sqrt(squares / static_cast<double>(p.size())), sorted.front(), sorted[sorted.size() / 2],
-              sorted.back());
-  std::printf("cpu share: %.1f%% of one core (%.3f s cpu in %.3f s)\n", 100.0 * run.cpu_s / run.wall_s,
-              run.cpu_s, run.wall_s);
+              std::sqrt(squares / static_cast<double>(p.size())), sorted.front(),
+              sorted[sorted.size() / 2], sorted.back());
+  std::printf("cpu share: %.1f%% of one core (%.3f s cpu in %.3f s)\n",
+              100.0 * run.cpu_s / run.wall_s, run.cpu_s, run.wall_s);
 }
 
 }  // namespace

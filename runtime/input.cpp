@@ -6,7 +6,7 @@
 namespace {
 // What the last frame's poll saw; the game reads it until the next show_frame.
 device::Input sampled;
-}
+}  // namespace
 
 void take_input(const device::Input& input) { sampled = input; }
 

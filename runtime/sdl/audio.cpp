@@ -75,7 +75,8 @@ bool device::play_music(const std::vector<std::uint8_t>& wav, bool loop) {
   stop_music();
   if (!audio_open) return false;
   music_bytes = wav;
-  music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_bytes.data(), static_cast<int>(music_bytes.size())), 1);
+  music = Mix_LoadMUS_RW(
+      SDL_RWFromConstMem(music_bytes.data(), static_cast<int>(music_bytes.size())), 1);
   if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
     stop_music();
     return false;

@@ -14,7 +14,8 @@ timespec to_timespec(std::uint64_t ns) {
 std::uint64_t device::now_ns() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<std::uint64_t>(t.tv_sec) * 1'000'000'000ULL + static_cast<std::uint64_t>(t.tv_nsec);
+  return static_cast<std::uint64_t>(t.tv_sec) * 1'000'000'000ULL +
+         static_cast<std::uint64_t>(t.tv_nsec);
 }
 
 // An absolute deadline on the monotonic clock: no drift from the time spent before the

@@ -40,8 +40,8 @@ bool open_video(const char* caption, int width, int height, bool full_screen) {
   video_started = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels, no smoothing
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                            height, flags);
+  window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            flags);
   if (!window) return fail("cannot open a window");
   // No vsync: a 60 Hz display would fight the game's own frame rate.
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
@@ -35,11 +36,14 @@ TEST_F(FramesTest, AFrameShowsThePictureThenStartsTheNextOneBlack) {
 
   EXPECT_EQ(state().frames_presented, 1u);
   EXPECT_EQ(state().last_picture, drawn_picture);
-  EXPECT_TRUE(std::all_of(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) { return p == 0; }));
+  EXPECT_TRUE(std::all_of(screen.pixels.begin(), screen.pixels.end(),
+                          [](std::uint32_t p) { return p == 0; }));
 }
 
 TEST_F(FramesTest, TheNextPictureStartsWithTheBackground) {
-  test_bmp::write_file("back.bmp", test_bmp::encode(320, 240, [](int x, int) { return x < 160 ? 0x102030u : 0x405060u; }));
+  test_bmp::write_file("back.bmp", test_bmp::encode(320, 240, [](int x, int) {
+                         return x < 160 ? 0x102030u : 0x405060u;
+                       }));
   load_background("back.bmp");
   screen.pixels.assign(screen.pixels.size(), 0xffffff);
 
@@ -83,14 +87,19 @@ TEST_P(FrameRateTest, FramesEndOnAGridOfWholePeriodsFromTheLimit) {
   state().clock_ns = 5 * ms;
   limit_frame_rate(GetParam().fps);
   const std::uint64_t p = GetParam().period_ns;
-  const std::vector<std::uint64_t> expected = {5 * ms + p, 5 * ms + 2 * p, 5 * ms + 3 * p, 5 * ms + 4 * p};
+  const std::vector<std::uint64_t> expected = {5 * ms + p, 5 * ms + 2 * p, 5 * ms + 3 * p,
+                                               5 * ms + 4 * p};
   EXPECT_EQ(frame_ends(4), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest,
                          ::testing::Values(RateCase{50, 20'000'000}, RateCase{30, 33'333'333},
                                            RateCase{60, 16'666'666}, RateCase{50.9f, 20'000'000},
-                                           RateCase{0.5f, 0}, RateCase{0, 0}, RateCase{-50, 0}));
+                                           RateCase{0.5f, 0}, RateCase{0, 0}, RateCase{-50, 0}),
+                         [](const auto& c) {
+                           return "case" + std::to_string(c.index) + "_period_" +
+                                  std::to_string(c.param.period_ns) + "_ns";
+                         });
 
 TEST_F(FramesTest, WorkWithinAFrameDoesNotShiftTheDeadlines) {
   limit_frame_rate(50);
@@ -103,8 +112,8 @@ TEST_F(FramesTest, WithoutALimitFramesDoNotWait) {
 }
 
 struct LateCase {
-  std::uint64_t stall_ns;                // extra work in the third frame, at 50 fps
-  std::vector<std::uint64_t> ends_ms;    // the ends of frames three to six
+  std::uint64_t stall_ns;              // extra work in the third frame, at 50 fps
+  std::vector<std::uint64_t> ends_ms;  // the ends of frames three to six
 };
 
 class LateFrameTest : public RuntimeTest, public ::testing::WithParamInterface<LateCase> {};
@@ -126,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LateCase{30 * ms, {70, 80, 100, 120}},   // late by half a period
                       LateCase{40 * ms, {80, 80, 100, 120}},   // late by one period: the grid holds
                       LateCase{45 * ms, {85, 105, 125, 145}},  // late by more: a new grid
-                      LateCase{500 * ms, {540, 560, 580, 600}}));
+                      LateCase{500 * ms, {540, 560, 580, 600}}),
+    [](const auto& c) { return "stall_" + std::to_string(c.param.stall_ns / ms) + "_ms"; });
 
 TEST_F(FramesTest, ANewLimitCountsFromWhenItIsSet) {
   limit_frame_rate(60);
@@ -166,7 +176,7 @@ TEST_P(KeptSizeTest, LeavesTheScreenAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptSizeTest,
                          ::testing::Values(SizeCase{0, 240}, SizeCase{320, 0}, SizeCase{-320, 240},
-                                           SizeCase{320, -1}, SizeCase{5000, 240}, SizeCase{320, 1 << 30},
-                                           SizeCase{320, 240}));
+                                           SizeCase{320, -1}, SizeCase{5000, 240},
+                                           SizeCase{320, 1 << 30}, SizeCase{320, 240}));
 
 }  // namespace

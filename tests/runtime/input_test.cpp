@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 #include "runtime/input.h"
 #include "runtime/screen.h"
 #include "runtime_fixture.h"
@@ -7,7 +8,8 @@ namespace {
 
 using headless::state;
 
-headless::ScriptedFrame pointer_at(int frame, int x, int y, bool button1 = false, bool button2 = false) {
+headless::ScriptedFrame pointer_at(int frame, int x, int y, bool button1 = false,
+                                   bool button2 = false) {
   headless::ScriptedFrame f;
   f.frame = frame;
   f.input.pointer_x = x;
@@ -28,7 +30,9 @@ Mouse mouse() {
   return m;
 }
 
-void PrintTo(const Mouse& m, std::ostream* os) { *os << m.x << "," << m.y << " buttons " << m.b1 << m.b2; }
+void PrintTo(const Mouse& m, std::ostream* os) {
+  *os << m.x << "," << m.y << " buttons " << m.b1 << m.b2;
+}
 
 using InputTest = RuntimeTest;
 
@@ -41,7 +45,8 @@ TEST_F(InputTest, BeforeTheFirstFrameNothingIsPressed) {
 // until a later entry of the script replaces it.
 TEST_F(InputTest, ScriptedInputArrivesWithTheFrameShowAndHoldsFromItsFrameOn) {
   state().script = {pointer_at(1, 10, 20, true), pointer_at(3, 30, 40)};
-  const Mouse expected[] = {{0, 0, 0, 0}, {10, 20, 1, 0}, {10, 20, 1, 0}, {30, 40, 0, 0}, {30, 40, 0, 0}};
+  const Mouse expected[] = {
+      {0, 0, 0, 0}, {10, 20, 1, 0}, {10, 20, 1, 0}, {30, 40, 0, 0}, {30, 40, 0, 0}};
   for (const Mouse& want : expected) {
     show_frame();
     EXPECT_EQ(mouse(), want) << "after frame " << state().frames_presented;
@@ -72,9 +77,17 @@ TEST_P(PointerClampTest, ThePointerIsHeldOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, PointerClampTest,
                          ::testing::Values(ClampCase{100, 50, 100, 50}, ClampCase{0, 0, 0, 0},
-                                           ClampCase{319, 239, 319, 239}, ClampCase{320, 240, 319, 239},
-                                           ClampCase{-5, -5, 0, 0}, ClampCase{325, 245, 319, 239},
-                                           ClampCase{-100000, 120, 0, 120}, ClampCase{160, 99999, 160, 239}));
+                                           ClampCase{319, 239, 319, 239},
+                                           ClampCase{320, 240, 319, 239}, ClampCase{-5, -5, 0, 0},
+                                           ClampCase{325, 245, 319, 239},
+                                           ClampCase{-100000, 120, 0, 120},
+                                           ClampCase{160, 99999, 160, 239}),
+                         [](const auto& c) {
+                           const auto side = [](int v) {
+                             return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v);
+                           };
+                           return "at_" + side(c.param.x) + "_" + side(c.param.y);
+                         });
 
 TEST_F(InputTest, ThePointerIsHeldOnAScreenOfAnotherSize) {
   set_screen_size(160, 120, 0);

@@ -15,16 +15,18 @@ struct EndCase {
 
 class ProgramEndTest : public RuntimeTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(ProgramEndTest, EndsWithItsCode) { EXPECT_EQ(exit_code_of(GetParam().end), GetParam().code); }
+TEST_P(ProgramEndTest, EndsWithItsCode) {
+  EXPECT_EQ(exit_code_of(GetParam().end), GetParam().code);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ProgramEndTest,
     ::testing::Values(
         EndCase{"quit_without_a_code", [] { quit_program(); }, 0},
         EndCase{"quit_with_the_recorded_code", [] { set_exit_code(9); quit_program(); }, 9},
-        EndCase{"the_last_code_recorded_counts", [] { set_exit_code(9); set_exit_code(3); quit_program(); }, 3},
+        EndCase{"the_last_code_counts", [] { set_exit_code(9); set_exit_code(3); quit_program(); }, 3},
         EndCase{"a_code_truncates_toward_zero", [] { set_exit_code(3.9f); quit_program(); }, 3},
-        EndCase{"the_normal_end_is_zero_whatever_was_recorded", [] { set_exit_code(9); end_program(); }, 0},
+        EndCase{"the_normal_end_is_always_zero", [] { set_exit_code(9); end_program(); }, 0},
         EndCase{"bad_index", [] { fatal_error(exit_bad_index); }, 9},
         EndCase{"bad_delete", [] { fatal_error(exit_bad_delete); }, 8},
         EndCase{"out_of_memory", [] { fatal_error(exit_out_of_memory); }, 7},
@@ -61,7 +63,8 @@ TEST_P(ReportTest, AFatalEndNamesItsCodeAndFailsTheProcess) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReportTest,
-    ::testing::Values(ReportCase{0, 0, ""}, ReportCase{9, 9, "orbelquist: fatal error, exit code 9\n"},
+    ::testing::Values(ReportCase{0, 0, ""},
+                      ReportCase{9, 9, "orbelquist: fatal error, exit code 9\n"},
                       ReportCase{3, 3, "orbelquist: fatal error, exit code 3\n"},
                       ReportCase{255, 255, "orbelquist: fatal error, exit code 255\n"},
                       ReportCase{256, 255, "orbelquist: fatal error, exit code 256\n"},

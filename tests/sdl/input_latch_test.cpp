@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         LatchCase{"right_click_within_one_frame",
                   [](InputLatch& l) { l.set_button(2, true); l.set_button(2, false); },
                   {false, true, false}, {false, false, false}},
-        LatchCase{"tap_of_enter", [](InputLatch& l) { l.set_key(key_enter, true); l.set_key(key_enter, false); },
+        LatchCase{"tap_of_enter",
+                  [](InputLatch& l) { l.set_key(key_enter, true); l.set_key(key_enter, false); },
                   {false, false, true}, {false, false, false}},
         LatchCase{"held_enter", [](InputLatch& l) { l.set_key(key_enter, true); }, {false, false, true},
                   {false, false, true}},
@@ -90,7 +91,8 @@ TEST(InputLatch, ThePointerIsWhereItLastWasAndTheQuitStands) {
 TEST(KeyCodes, OnlyBothEnterKeysHaveACode) {
   EXPECT_EQ(key_code_of(SDL_SCANCODE_RETURN), key_enter);
   EXPECT_EQ(key_code_of(SDL_SCANCODE_KP_ENTER), key_enter);
-  for (const SDL_Scancode other : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_RETURN2})
+  for (const SDL_Scancode other :
+       {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_RETURN2})
     EXPECT_EQ(key_code_of(other), -1) << SDL_GetScancodeName(other);
 }
 

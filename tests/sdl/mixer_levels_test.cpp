@@ -23,10 +23,10 @@ constexpr float inf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MixerLevelsTest,
-    ::testing::Values(LevelCase{0, 1, 255, 255, 128},      // what the game plays
+    ::testing::Values(LevelCase{0, 1, 255, 255, 128},  // what the game plays
                       LevelCase{-1, 1, 255, 0, 128}, LevelCase{1, 1, 0, 255, 128},
                       LevelCase{0.5f, 0.5f, 128, 255, 64}, LevelCase{-0.5f, 0, 255, 128, 0},
-                      LevelCase{-7, 3, 255, 0, 128},       // held at the ends
+                      LevelCase{-7, 3, 255, 0, 128},  // held at the ends
                       LevelCase{inf, -2, 0, 255, 0}, LevelCase{nan, nan, 255, 255, 0}));
 
 }  // namespace

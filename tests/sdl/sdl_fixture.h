@@ -15,7 +15,8 @@ class SdlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_runtime();
-    folder_ = std::filesystem::temp_directory_path() / ("orbelquist-sdl-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("orbelquist-sdl-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     previous_folder_ = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -61,8 +62,10 @@ class ScopedEnv {
     ::setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

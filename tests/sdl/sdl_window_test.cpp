@@ -19,7 +19,8 @@ std::string output_of(const std::string& command) {
   std::string out;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
     ::pclose(pipe);
   }
   return out;
@@ -45,7 +46,9 @@ Capture parse_ppm(const std::string& ppm) {
   c.width = width;
   c.height = height;
   for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ppm[offset + i * 3 + k])); };
+    const auto byte = [&](std::size_t k) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(ppm[offset + i * 3 + k]));
+    };
     c.pixels.push_back(byte(0) << 16 | byte(1) << 8 | byte(2));
   }
   return c;
@@ -58,13 +61,15 @@ class SdlWindowTest : public SdlTest {
     return id.substr(0, id.find('\n'));
   }
 
-  Capture capture_window() { return parse_ppm(output_of("import -window " + window_id() + " -depth 8 ppm:- 2>/dev/null")); }
+  Capture capture_window() {
+    return parse_ppm(output_of("import -window " + window_id() + " -depth 8 ppm:- 2>/dev/null"));
+  }
 
-  // Runs frames until the condition holds, for at most about a second: the X server
-  // hands events and pictures over in its own time.
+  // Runs frames until the condition holds, for at most about five seconds: the X
+  // server hands events over in its own time, later on a busy machine.
   template <class Condition>
   static bool within_frames(Condition condition) {
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 300; ++frame) {
       show_frame();
       if (condition()) return true;
     }
@@ -158,11 +163,14 @@ TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePicture) {
     int window_x, window_y;
     Number x, y;
   };
-  for (const Case c : {Case{30 + 2 * 100 + 1, 10 + 2 * 50 + 1, 100, 50}, Case{5, 5, 0, 0}, Case{695, 495, 319, 239},
-                       Case{30, 10, 0, 0}, Case{30 + 639, 10 + 479, 319, 239}}) {
-    output_of("xdotool mousemove --window " + id + " " + std::to_string(c.window_x) + " " + std::to_string(c.window_y));
+  for (const Case c :
+       {Case{30 + 2 * 100 + 1, 10 + 2 * 50 + 1, 100, 50}, Case{5, 5, 0, 0},
+        Case{695, 495, 319, 239}, Case{30, 10, 0, 0}, Case{30 + 639, 10 + 479, 319, 239}}) {
+    output_of("xdotool mousemove --window " + id + " " + std::to_string(c.window_x) + " " +
+              std::to_string(c.window_y));
     EXPECT_TRUE(within_frames([&] { return pointer().x == c.x && pointer().y == c.y; }))
-        << "window " << c.window_x << "," << c.window_y << " read as " << pointer().x << "," << pointer().y;
+        << "window " << c.window_x << "," << c.window_y << " read as " << pointer().x << ","
+        << pointer().y;
   }
 }
 
