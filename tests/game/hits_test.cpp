@@ -263,7 +263,8 @@ struct TruncationCase {
   bool touches;
 };
 
-class TruncatedCentreTest : public HitsTest, public ::testing::WithParamInterface<TruncationCase> {};
+class TruncatedCentreTest : public HitsTest,
+                public ::testing::WithParamInterface<TruncationCase> {};
 
 TEST_P(TruncatedCentreTest, PicturesArePlacedAtTruncatedCentres) {
   for (int slot = 0; slot < 3; ++slot) load_box_picture(slot, 16, 16);

@@ -56,7 +56,8 @@ struct LimitCase {
   int ends;  // how many of the two tests fire
 };
 
-class TimeAndBallLimitTest : public LevelTimeTest, public ::testing::WithParamInterface<LimitCase> {};
+class TimeAndBallLimitTest : public LevelTimeTest,
+                public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(TimeAndBallLimitTest, EndsTheGameForEachTestThatFires) {
   const LimitCase c = GetParam();
@@ -137,7 +138,8 @@ struct LastBallCase {
   Number bonus;
 };
 
-class LastBallFrameTest : public LevelTimeTest, public ::testing::WithParamInterface<LastBallCase> {};
+class LastBallFrameTest : public LevelTimeTest,
+                public ::testing::WithParamInterface<LastBallCase> {};
 
 // The completion runs before the time test and resets the time, so a level can still
 // be won in the frame its time would run out.
