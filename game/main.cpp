@@ -1,6 +1,7 @@
 #include <new>
 #include <string>
 #include "game/entry.h"
+#include "game/globals.h"
 #include "runtime/device.h"
 #include "runtime/program_end.h"
 #include "runtime/start.h"
@@ -8,6 +9,7 @@
 // The program's entry point. The game never returns from program_entry: it ends by
 // throwing ProgramEnd, which is caught here so the window and sound close cleanly.
 int main(int argc, char** argv) {
+  init_game_globals();
   try {
 #ifdef ORBELQUIST_HANDHELD
     append_arguments_to_command_line(argc, argv);
