@@ -187,4 +187,26 @@ TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
   EXPECT_EQ(red_backgrounds_loaded(), 1);
 }
 
+TEST_F(LevelTimeTest, ShotOfSpeedZeroAddsThePenaltyBallInItsOwnFrame) {
+  test_wav::load_game_sounds();
+  put_resting_ball(100, 100);
+  put_resting_ball(250, 60);
+  time_left = level_frames;
+  // Grabbed at its centre and let go at the very same point.
+  aiming = 1;
+  element(balls, 0).aim_x = 100;
+  element(balls, 0).aim_y = 100;
+  pointer_x = 100;
+  pointer_y = 100;
+
+  play_frame();
+
+  EXPECT_EQ(element(balls, 0).speed, 0);
+  EXPECT_EQ(chain, 1);
+  EXPECT_EQ(shot_pending, 0);
+  ASSERT_EQ(balls.size1, 3);
+  EXPECT_EQ(element(balls, 2).x, 160);
+  EXPECT_EQ(test_wav::sounds_played(), (std::vector<int>{103, 105}));
+}
+
 }  // namespace
