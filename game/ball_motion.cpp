@@ -68,8 +68,8 @@ void move_balls() {
       if (p.x > right) p.x = right;
       if (p.y < half) p.y = half;
       if (p.y > bottom) p.y = bottom;
-      // In double precision, as the speed was tuned; the remainder left after the
-      // exact number of steps keeps the ball moving one frame more.
+      // Subtracted in double precision and rounded back: the small remainder this
+      // leaves after the whole steps moves the ball one frame more.
       p.speed = static_cast<Number>(static_cast<double>(p.speed) - friction);
       if (p.speed <= 0) p.speed = 0;
     }
