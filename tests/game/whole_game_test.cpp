@@ -1,0 +1,139 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include "game/game_main.h"
+#include "game/profile.h"
+#include "runtime/headless/headless_device.h"
+#include "tests/game/screen_fixture.h"
+
+namespace {
+
+using WholeGameTest = GameTest;
+
+// The asset files beside the program, as the build puts them; without them the game
+// runs all the same.
+void copy_assets_when_made() {
+  namespace fs = std::filesystem;
+  if (!fs::is_directory(ASSETS_DIR)) return;
+  for (const auto& entry : fs::directory_iterator(ASSETS_DIR))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), fs::current_path() / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+}
+
+headless::ScriptedFrame pointer_at(int frame, int x, int y, bool pressed) {
+  headless::ScriptedFrame f;
+  f.frame = frame;
+  f.input.pointer_x = x;
+  f.input.pointer_y = y;
+  f.input.button1 = pressed;
+  return f;
+}
+
+// The drawing calls split at each shown frame; the last entry is the frame in which the
+// program ended.
+std::vector<std::vector<DrawCall>> frames_of(const std::vector<DrawCall>& calls) {
+  std::vector<std::vector<DrawCall>> frames(1);
+  for (const DrawCall& c : calls) {
+    if (c.kind == DrawCall::Kind::Frame)
+      frames.emplace_back();
+    else
+      frames.back().push_back(c);
+  }
+  return frames;
+}
+
+const DrawCall* text_at(const std::vector<DrawCall>& frame, int x, int y) {
+  for (const DrawCall& c : frame)
+    if (c.kind == DrawCall::Kind::Text && c.x == x && c.y == y) return &c;
+  return nullptr;
+}
+
+bool shows(const std::vector<DrawCall>& frame, const std::string& text) {
+  for (const DrawCall& c : frame)
+    if (c.kind == DrawCall::Kind::Text && c.text == text) return true;
+  return false;
+}
+
+void write_table(const std::vector<std::pair<std::string, std::int32_t>>& rows) {
+  std::ofstream out("Highscore.dat", std::ios::binary);
+  for (const auto& [name, score] : rows) {
+    out.write(name.data(), 3);
+    const auto v = static_cast<std::uint32_t>(score);
+    const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    out.write(bytes, 4);
+  }
+}
+
+// The table as the file holds it, written the way the game-over screen writes its rows.
+std::vector<std::string> rows_in_file() {
+  std::ifstream in("Highscore.dat", std::ios::binary);
+  const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
+    const auto v = static_cast<std::int32_t>(b[at + 3] | b[at + 4] << 8 | b[at + 5] << 16 |
+                                             static_cast<std::uint32_t>(b[at + 6]) << 24);
+    rows.push_back(std::to_string(rows.size() + 1) + "." +
+                   std::string(b.begin() + at, b.begin() + at + 3) + " - " +
+                   (v == 0 ? zero_text() : std::to_string(v)));
+  }
+  return rows;
+}
+
+// A whole game through the real frame loop: the title press, a level played until its
+// time runs out, the name entered on the score screen, "OK", the table, and "No".
+TEST_F(WholeGameTest, FromTheTitleToTheTableAndOut) {
+  copy_assets_when_made();
+  // A table of losing scores, so that whatever the level scored enters it.
+  write_table({{"ZED", -10}, {"YAK", -20}, {"XIA", -30}, {"WES", -40}, {"VAL", -50}});
+
+  const int s = static_cast<int>(level_frames);  // the frame in which the time runs out
+  headless::state().script = {
+      pointer_at(0, 319, 239, true),  // the title press, off every ball of the new field
+      pointer_at(1, 319, 239, false),
+      pointer_at(s + 5, 105, 177, true),  // left letter up, twice
+      pointer_at(s + 6, 105, 177, false),
+      pointer_at(s + 7, 105, 177, true),
+      pointer_at(s + 8, 105, 177, false),
+      pointer_at(s + 9, 165, 192, true),  // middle letter down
+      pointer_at(s + 10, 165, 192, false),
+      pointer_at(s + 11, 165, 225, true),  // OK
+      pointer_at(s + 12, 165, 225, false),
+      pointer_at(s + 15, 277, 225, true),  // No: the program ends
+  };
+  headless::state().quit_after_frames = static_cast<std::uint64_t>(s + 100);
+
+  EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
+  EXPECT_EQ(headless::state().frames_presented, static_cast<std::uint64_t>(s + 16));
+
+  const auto frames = frames_of(drawn);
+  ASSERT_EQ(frames.size(), static_cast<std::size_t>(s + 17));
+  EXPECT_TRUE(shows(frames[0], "Start Game"));
+  EXPECT_TRUE(shows(frames[1], "Start Game"));
+  EXPECT_FALSE(shows(frames[2], "Start Game"));
+  EXPECT_FALSE(shows(frames[s - 1], "Your Score: "));
+  for (int f = s; f <= s + 12; ++f) EXPECT_TRUE(shows(frames[f], "Your Score: ")) << f;
+  for (int f = s + 13; f <= s + 16; ++f) EXPECT_TRUE(shows(frames[f], "GAME OVER")) << f;
+
+  const DrawCall* final_score = text_at(frames[s + 12], 120, 80);
+  ASSERT_NE(final_score, nullptr);
+  EXPECT_TRUE(shows(frames[s + 4], "K F C"));
+  EXPECT_TRUE(shows(frames[s + 12], "M E C"));
+
+  std::vector<std::string> table_shown;
+  for (int i = 0; i < 5; ++i) {
+    const DrawCall* row = text_at(frames[s + 16], 50, 80 + 20 * i);
+    ASSERT_NE(row, nullptr) << i;
+    table_shown.push_back(row->text);
+  }
+  EXPECT_EQ(table_shown[0], "1.MEC - " + final_score->text);
+  EXPECT_EQ(table_shown[4], "5.WES - -40");
+  EXPECT_EQ(rows_in_file(), table_shown);
+  EXPECT_EQ(std::filesystem::file_size("Highscore.dat"), 35u);
+}
+
+}  // namespace
