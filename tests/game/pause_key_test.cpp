@@ -34,7 +34,9 @@ TEST_F(PauseKey, AHeldKeyOpensTheQuestionOnceAndANewPressOpensItAgain) {
     poll_pointer_and_pause();
     EXPECT_EQ(game_state, f.expected_state) << "frame " << n;
     EXPECT_EQ(pause_key_latch, f.expected_latch) << "frame " << n;
-    if (f.expected_state == GameState::PauseQuestion) EXPECT_EQ(saved_time, time_left);
+    if (f.expected_state == GameState::PauseQuestion) {
+      EXPECT_EQ(saved_time, time_left);
+    }
     ++n;
   }
 }

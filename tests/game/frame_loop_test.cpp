@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+#include "game/game_main.h"
+#include "game/profile.h"
+#include "runtime/input.h"
+#include "tests/game/game_assets.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+using FrameLoop = GameTest;
+
+// Input that holds from the given frame on.
+headless::ScriptedFrame at_frame(int frame, int x, int y, bool button, bool enter = false) {
+  headless::ScriptedFrame f;
+  f.frame = frame;
+  f.input.pointer_x = x;
+  f.input.pointer_y = y;
+  f.input.button1 = button;
+  f.input.keys[key_enter] = enter;
+  return f;
+}
+
+std::vector<std::pair<int, std::string>> loads_in(const std::vector<DrawCall>& calls) {
+  std::vector<std::pair<int, std::string>> loads;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawCall::Kind::Load) loads.emplace_back(c.slot, c.text);
+  return loads;
+}
+
+TEST_F(FrameLoop, TheSetUpLoadsEveryAssetIntoItsSlotInOrderAndShowsTheTitle) {
+  copy_game_assets_here();
+  headless::state().quit_after_frames = 1;
+  EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
+
+  const std::vector<std::pair<int, std::string>> expected = {
+      {0, "TextFont.png"},   {1, "AnzeigeFont.png"},                                    // fonts
+      {0, "Rot20.bmp"},      {1, "Gruen20.bmp"},     {2, "Blau20.bmp"},                // balls
+      {10, "AuraRot.bmp"},   {11, "AuraGruen.bmp"},  {12, "AuraBlau.bmp"},            // auras
+      {20, "StaubRot.bmp"},  {21, "StaubGruen.bmp"}, {22, "StaubBlau.bmp"},           // dust
+      {23, "feuer.bmp"},     {30, "Zahl1.bmp"},                                         //
+      {100, "BallKoll.wav"}, {101, "Wechsel.wav"},   {102, "Platzen.WAV"},            // sounds
+      {103, "Abschuss.wav"}, {104, "Auswahl1.wav"},  {105, "Glocke.wav"},             //
+      {-1, "intro.wav"},                                                                // music
+  };
+  EXPECT_EQ(loads_in(drawn), expected);
+  ASSERT_FALSE(headless::state().music.empty());
+  EXPECT_TRUE(headless::state().music.front().start);
+  EXPECT_TRUE(headless::state().music.front().loop);
+
+  EXPECT_EQ(game_state, GameState::Title);
+  EXPECT_EQ(ball_size, 16);
+  EXPECT_EQ(balls.size1, 1) << "the title's single ball";
+  EXPECT_EQ(element(balls, 0).id, 0);
+  EXPECT_EQ(highscore_scores.size1, 6);
+  EXPECT_EQ(highscore_names.size1, 6);
+  EXPECT_EQ(element(highscore_names, 0).text, "AAA");
+  EXPECT_EQ(time_left, level_frames);
+  EXPECT_TRUE(headless::state().pointer_visible);
+#ifdef ORBELQUIST_HANDHELD
+  EXPECT_EQ(device_name.text, "WIZ");
+  EXPECT_EQ(spark_limit, 150);
+#endif
+}
+
+TEST_F(FrameLoop, FramesArePacedAtTheProfilesRate) {
+  headless::state().quit_after_frames = 11;
+  const auto start = headless::state().clock_ns;
+  EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
+  const double period_ns = 1e9 / frames_per_second;
+  const double elapsed = static_cast<double>(headless::state().clock_ns - start);
+  EXPECT_NEAR(elapsed, 10 * period_ns, period_ns) << "ten frame periods between eleven frames";
+}
+
+// What each frame drew: whether it drew a ball or an aura, and its texts.
+struct FrameDrawing {
+  bool balls = false;
+  std::vector<std::string> texts;
+};
+
+std::vector<FrameDrawing> frames_of(const std::vector<DrawCall>& calls) {
+  std::vector<FrameDrawing> frames(1);
+  for (const DrawCall& c : calls) {
+    if (c.kind == DrawCall::Kind::Frame) frames.emplace_back();
+    if (c.kind == DrawCall::Kind::Sprite && (c.slot <= 2 || (c.slot >= 10 && c.slot <= 12)))
+      frames.back().balls = true;
+    if (c.kind == DrawCall::Kind::Text) frames.back().texts.push_back(c.text);
+  }
+  frames.pop_back();  // the run ended in the poll after the last frame was shown
+  return frames;
+}
+
+bool drew(const FrameDrawing& f, const std::string& text) {
+  for (const std::string& t : f.texts)
+    if (t == text) return true;
+  return false;
+}
+
+TEST_F(FrameLoop, PlayRunsOnlyInFramesThatBeginInPlay) {
+  // The title, the pause key, then "No": play starts on the start-up field, whose
+  // single ball completes the level in the first frame of play.
+  headless::state().script = {at_frame(0, 0, 0, false), at_frame(3, 0, 0, false, true),
+                              at_frame(4, 0, 0, false), at_frame(6, 225, 130, true),
+                              at_frame(7, 0, 0, false)};
+  headless::state().quit_after_frames = 12;
+  EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
+
+  const std::vector<FrameDrawing> frames = frames_of(drawn);
+  std::size_t play_frames = 0, play = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].balls) ++play_frames, play = i;
+  ASSERT_EQ(play_frames, 1u) << "one frame of play, then the level is complete";
+  EXPECT_TRUE(drew(frames[0], "ORBELQUIST"));
+  EXPECT_TRUE(drew(frames[play - 1], "EXIT GAME?")) << "the frame before play asked the question";
+  EXPECT_TRUE(drew(frames[play], "COMPLETED")) << "the new screen shows in the frame that ended play";
+  EXPECT_TRUE(drew(frames.back(), "COMPLETED"));
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(score, 300);
+  EXPECT_EQ(game_state, GameState::LevelCompleted);
+  EXPECT_EQ(time_left, level_frames - 1) << "the completed level's frame still counts its time";
+}
+
+TEST_F(FrameLoop, APlayFrameDrawsBallsTrailsTimeSparksThenNumbers) {
+  // The press polled after frame 0 starts a game in frame 1; frame 2 is the first of play.
+  headless::state().script = {at_frame(0, 0, 0, true)};
+  headless::state().quit_after_frames = 3;
+  EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
+
+  std::vector<DrawCall> frame;
+  int frames_seen = 0;
+  for (const DrawCall& c : drawn) {
+    if (c.kind == DrawCall::Kind::Frame) {
+      ++frames_seen;
+      continue;
+    }
+    if (frames_seen == 2) frame.push_back(c);
+  }
+  ASSERT_FALSE(frame.empty());
+  std::size_t first_sprite = 0;
+  while (first_sprite < frame.size() && frame[first_sprite].kind != DrawCall::Kind::Sprite) ++first_sprite;
+  ASSERT_LT(first_sprite, frame.size());
+  EXPECT_EQ(frame[first_sprite].slot, 10 + to_int(element(balls, 0).colour)) << "the aura comes first";
+  EXPECT_EQ(frame[first_sprite].blend, Number(0.2));
+  std::size_t seconds = frame.size();
+  for (std::size_t i = 0; i < frame.size(); ++i)
+    if (frame[i].kind == DrawCall::Kind::Text && frame[i].x == 140 && frame[i].y == 0) seconds = i;
+  ASSERT_LT(seconds, frame.size()) << "the seconds left are drawn";
+  EXPECT_EQ(frame[seconds].blend, Number(0.3)) << "with the blend value the trails left";
+  EXPECT_EQ(frame[seconds].slot, 1);
+  int sprites_before_seconds = 0;
+  for (std::size_t i = 0; i < seconds; ++i)
+    if (frame[i].kind == DrawCall::Kind::Sprite) ++sprites_before_seconds;
+  EXPECT_EQ(sprites_before_seconds, 1 + 6 + 6 * 5 + 5) << "aura, balls, their ghosts, the aura's ghosts";
+  EXPECT_EQ(frame.back().kind, DrawCall::Kind::Font);
+  EXPECT_EQ(frame.back().slot, 0) << "the floating numbers end with the text font";
+}
+
+}  // namespace
