@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -7,16 +6,17 @@
 #include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/sound.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/wav_writer.h"
 
 // Helpers for the tests of the ball field, the sparks and the floating numbers.
 namespace field_test {
 
-// The smallest file the runtime takes for a sound, so that playing the slot is recorded.
+// A silent sound in each slot, so that playing the slot is recorded.
 inline void load_silent_sounds(std::initializer_list<int> slots) {
   for (int slot : slots) {
     const std::string name = "sound" + std::to_string(slot) + ".wav";
-    const char riff_wave[] = "RIFF\4\0\0\0WAVE";
-    std::ofstream(name, std::ios::binary).write(riff_wave, sizeof riff_wave - 1);
+    test_bmp::write_file(name, test_wave::of_size(44));
     load_sound(name.c_str(), slot, 1);
   }
 }

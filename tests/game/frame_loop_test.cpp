@@ -4,24 +4,13 @@
 #include <vector>
 #include "game/game_main.h"
 #include "game/profile.h"
-#include "runtime/input.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/scripted_input.h"
 
 namespace {
 
 using FrameLoop = GameTest;
-
-// Input that holds from the given frame on.
-headless::ScriptedFrame at_frame(int frame, int x, int y, bool button, bool enter = false) {
-  headless::ScriptedFrame f;
-  f.frame = frame;
-  f.input.pointer_x = x;
-  f.input.pointer_y = y;
-  f.input.button1 = button;
-  f.input.keys[key_enter] = enter;
-  return f;
-}
 
 std::vector<std::pair<int, std::string>> loads_in(const std::vector<DrawCall>& calls) {
   std::vector<std::pair<int, std::string>> loads;
@@ -101,9 +90,9 @@ bool drew(const FrameDrawing& f, const std::string& text) {
 TEST_F(FrameLoop, PlayRunsOnlyInFramesThatBeginInPlay) {
   // The title, the pause key, then "No": play starts on the start-up field, whose
   // single ball completes the level in the first frame of play.
-  headless::state().script = {at_frame(0, 0, 0, false), at_frame(3, 0, 0, false, true),
-                              at_frame(4, 0, 0, false), at_frame(6, 225, 130, true),
-                              at_frame(7, 0, 0, false)};
+  headless::state().script = {input_at(0, 0, 0, false), input_at(3, 0, 0, false, true),
+                              input_at(4, 0, 0, false), input_at(6, 225, 130, true),
+                              input_at(7, 0, 0, false)};
   headless::state().quit_after_frames = 12;
   EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
 
@@ -124,7 +113,7 @@ TEST_F(FrameLoop, PlayRunsOnlyInFramesThatBeginInPlay) {
 
 TEST_F(FrameLoop, APlayFrameDrawsBallsTrailsTimeSparksThenNumbers) {
   // The press polled after frame 0 starts a game in frame 1; frame 2 is the first of play.
-  headless::state().script = {at_frame(0, 0, 0, true)};
+  headless::state().script = {input_at(0, 0, 0, true)};
   headless::state().quit_after_frames = 3;
   EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
 

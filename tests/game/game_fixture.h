@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "game/globals.h"
@@ -10,9 +10,9 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/maths.h"
 #include "runtime/pictures.h"
-#include "runtime/program_end.h"
 #include "runtime/start.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/test_run.h"
 
 // Every game test starts from a fresh process state: the runtime, the headless device
 // and the game's globals at their start values, a seeded random generator, an empty
@@ -24,20 +24,14 @@ class GameTest : public ::testing::Test {
     headless::reset();
     init_game_globals();
     seed_random(12345);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orbelquist-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    previous_folder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-    headless::state().home_folder = folder_.string();
+    folder_ = std::make_unique<test_run::WorkingFolder>();
+    headless::state().home_folder = folder_->path().string();
     draw_log = &drawn;
   }
 
   void TearDown() override {
     draw_log = nullptr;
-    std::filesystem::current_path(previous_folder_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
   // Ball pictures: 16 x 16 discs in slots 0..2 (red, green, blue), keyed around the disc.
@@ -50,23 +44,13 @@ class GameTest : public ::testing::Test {
     }
   }
 
-  // Runs f and returns the exit code with which it ended the program, or -1 when it
-  // returned normally.
-  static int exit_code_of(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const ProgramEnd& end) {
-      return end.exit_code;
-    }
-    return -1;
-  }
+  // The exit code with which f ended the program, or -1 when it returned normally.
+  static int exit_code_of(const std::function<void()>& f) { return test_run::exit_code_of(f); }
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_->path(); }
 
   std::vector<DrawCall> drawn;
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_folder_;
-  static inline int counter_ = 0;
+  std::unique_ptr<test_run::WorkingFolder> folder_;
 };

@@ -10,6 +10,7 @@
 #include "runtime/input.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/scripted_input.h"
 #include "tests/game/sound_files.h"
 
 // One whole shot through the real frame loop: the player's ball is shot into a wall and
@@ -20,16 +21,6 @@
 // game again with the shot added; the same seed and the same input give the same game.
 
 namespace {
-
-headless::ScriptedFrame input_at(int frame, int x, int y, bool button, bool enter = false) {
-  headless::ScriptedFrame f;
-  f.frame = frame;
-  f.input.pointer_x = x;
-  f.input.pointer_y = y;
-  f.input.button1 = button;
-  f.input.keys[key_enter] = enter;
-  return f;
-}
 
 // The device samples the input given for frame n as that frame ends: the pointer step
 // reads it in frame n + 1, and the play steps act on it in frame n + 2.

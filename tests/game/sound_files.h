@@ -5,6 +5,7 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/sound.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/wav_writer.h"
 
 // Short WAV files, so that the game's sound slots and its music have something to play
 // and the headless device records every sound the game starts.
@@ -12,24 +13,7 @@ namespace test_wav {
 
 // A mono 16-bit PCM clip of silence.
 inline std::vector<std::uint8_t> silence(int samples) {
-  std::vector<std::uint8_t> b;
-  const auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples) * 2;
-  tag("RIFF");
-  test_bmp::put32(b, 36 + data_bytes);
-  tag("WAVE");
-  tag("fmt ");
-  test_bmp::put32(b, 16);
-  test_bmp::put16(b, 1);  // PCM
-  test_bmp::put16(b, 1);  // mono
-  test_bmp::put32(b, 22050);
-  test_bmp::put32(b, 22050 * 2);
-  test_bmp::put16(b, 2);
-  test_bmp::put16(b, 16);
-  tag("data");
-  test_bmp::put32(b, data_bytes);
-  b.resize(b.size() + data_bytes, 0);
-  return b;
+  return test_wave::of_size(44 + static_cast<std::size_t>(samples) * 2);
 }
 
 // Fills the game's sound slots 100..105 in the working folder's files.

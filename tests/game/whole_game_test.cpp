@@ -7,31 +7,13 @@
 #include "game/game_main.h"
 #include "game/profile.h"
 #include "runtime/headless/headless_device.h"
+#include "tests/game/game_assets.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/game/scripted_input.h"
 
 namespace {
 
 using WholeGameTest = GameTest;
-
-// The asset files beside the program, as the build puts them; without them the game
-// runs all the same.
-void copy_assets_when_made() {
-  namespace fs = std::filesystem;
-  if (!fs::is_directory(ASSETS_DIR)) return;
-  for (const auto& entry : fs::directory_iterator(ASSETS_DIR))
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), fs::current_path() / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-}
-
-headless::ScriptedFrame pointer_at(int frame, int x, int y, bool pressed) {
-  headless::ScriptedFrame f;
-  f.frame = frame;
-  f.input.pointer_x = x;
-  f.input.pointer_y = y;
-  f.input.button1 = pressed;
-  return f;
-}
 
 // The drawing calls split at each shown frame; the last entry is the frame in which the
 // program ended.
@@ -87,23 +69,23 @@ std::vector<std::string> rows_in_file() {
 // A whole game through the real frame loop: the title press, a level played until its
 // time runs out, the name entered on the score screen, "OK", the table, and "No".
 TEST_F(WholeGameTest, FromTheTitleToTheTableAndOut) {
-  copy_assets_when_made();
+  copy_game_assets_here();
   // A table of losing scores, so that whatever the level scored enters it.
   write_table({{"ZED", -10}, {"YAK", -20}, {"XIA", -30}, {"WES", -40}, {"VAL", -50}});
 
   const int s = static_cast<int>(level_frames);  // the frame in which the time runs out
   headless::state().script = {
-      pointer_at(0, 319, 239, true),  // the title press, off every ball of the new field
-      pointer_at(1, 319, 239, false),
-      pointer_at(s + 5, 105, 177, true),  // left letter up, twice
-      pointer_at(s + 6, 105, 177, false),
-      pointer_at(s + 7, 105, 177, true),
-      pointer_at(s + 8, 105, 177, false),
-      pointer_at(s + 9, 165, 192, true),  // middle letter down
-      pointer_at(s + 10, 165, 192, false),
-      pointer_at(s + 11, 165, 225, true),  // OK
-      pointer_at(s + 12, 165, 225, false),
-      pointer_at(s + 15, 277, 225, true),  // No: the program ends
+      input_at(0, 319, 239, true),  // the title press, off every ball of the new field
+      input_at(1, 319, 239, false),
+      input_at(s + 5, 105, 177, true),  // left letter up, twice
+      input_at(s + 6, 105, 177, false),
+      input_at(s + 7, 105, 177, true),
+      input_at(s + 8, 105, 177, false),
+      input_at(s + 9, 165, 192, true),  // middle letter down
+      input_at(s + 10, 165, 192, false),
+      input_at(s + 11, 165, 225, true),  // OK
+      input_at(s + 12, 165, 225, false),
+      input_at(s + 15, 277, 225, true),  // No: the program ends
   };
   headless::state().quit_after_frames = static_cast<std::uint64_t>(s + 100);
 

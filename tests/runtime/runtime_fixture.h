@@ -1,14 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
-#include <string>
+#include <memory>
 #include <vector>
 #include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
-#include "runtime/program_end.h"
 #include "runtime/start.h"
+#include "tests/support/test_run.h"
 
 // Every runtime test starts from a fresh runtime and headless device, in an empty
 // working folder of its own, with the drawing calls recorded in `drawn`.
@@ -17,38 +16,22 @@ class RuntimeTest : public ::testing::Test {
   void SetUp() override {
     reset_runtime();
     headless::reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orbelquist-rt-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    previous_folder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-    headless::state().home_folder = folder_.string();
+    folder_ = std::make_unique<test_run::WorkingFolder>();
+    headless::state().home_folder = folder_->path().string();
     draw_log = &drawn;
   }
 
   void TearDown() override {
     draw_log = nullptr;
-    std::filesystem::current_path(previous_folder_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
-  // The exit code with which f ended the program, or -1 when it returned.
-  static int exit_code_of(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const ProgramEnd& end) {
-      return end.exit_code;
-    }
-    return -1;
-  }
+  static int exit_code_of(const std::function<void()>& f) { return test_run::exit_code_of(f); }
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_->path(); }
 
   std::vector<DrawCall> drawn;
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_folder_;
-  static inline int counter_ = 0;
+  std::unique_ptr<test_run::WorkingFolder> folder_;
 };
