@@ -1,6 +1,7 @@
 #include "runtime/image.h"
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include "runtime/screen.h"
 
 Image keyed_image(const Picture& picture, std::uint32_t key) {
@@ -26,9 +27,24 @@ std::uint32_t blend_factor(Number blend) {
   return static_cast<std::uint32_t>(scale * 256 + Number(0.5));
 }
 
-std::uint32_t add_channel(std::uint32_t dst, std::uint32_t src, int shift, std::uint32_t factor) {
-  const std::uint32_t sum = ((dst >> shift) & 0xff) + ((((src >> shift) & 0xff) * factor) >> 8);
-  return std::min<std::uint32_t>(sum, 0xff) << shift;
+// Four pixels side by side, and the same pixels as channels in 16-bit lanes: blue and
+// red of each pixel in one register, green in another.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+
+// dst + src * factor / 256 for each channel, saturating at 255. A channel times a
+// factor up to 256 still fits in its lane, and so does the sum before the saturation.
+inline Channels add_channels(Channels dst, Channels src, std::uint16_t factor) {
+  const Channels sum = dst + ((src * factor) >> 8);
+  return (sum | (0 - (sum >> 8))) & 0xff;
+}
+
+inline FourPixels add_pixels(FourPixels dst, FourPixels src, std::uint32_t factor) {
+  const auto f = static_cast<std::uint16_t>(factor);
+  const auto as_channels = [](FourPixels p) { return reinterpret_cast<Channels>(p); };
+  const auto blue_red = add_channels(as_channels(dst & 0xff00ffu), as_channels(src & 0xff00ffu), f);
+  const auto green = add_channels(as_channels((dst >> 8) & 0xffu), as_channels((src >> 8) & 0xffu), f);
+  return reinterpret_cast<FourPixels>(blue_red) | (reinterpret_cast<FourPixels>(green) << 8);
 }
 
 void copy_row(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* opaque, long long n) {
@@ -37,13 +53,27 @@ void copy_row(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* 
   }
 }
 
-// Keyed pixels hold 0, so they need no test here.
+// Keyed pixels hold 0 and add nothing, so every pixel goes through the same sums, four
+// at a time; the unused top byte of a screen pixel stays 0. The rest after the last
+// four is read and written alone, never past the row's end.
 void add_row(std::uint32_t* dst, const std::uint32_t* src, long long n, std::uint32_t factor) {
-  for (long long i = 0; i < n; ++i) {
-    const std::uint32_t s = src[i];
-    if (s == 0) continue;
-    const std::uint32_t d = dst[i];
-    dst[i] = add_channel(d, s, 16, factor) | add_channel(d, s, 8, factor) | add_channel(d, s, 0, factor);
+  long long i = 0;
+  for (; i + 4 <= n; i += 4) {
+    FourPixels d;
+    FourPixels s;
+    std::memcpy(&d, dst + i, sizeof d);
+    std::memcpy(&s, src + i, sizeof s);
+    d = add_pixels(d, s, factor);
+    std::memcpy(dst + i, &d, sizeof d);
+  }
+  if (i < n) {
+    const auto rest = static_cast<std::size_t>(n - i) * sizeof(std::uint32_t);
+    FourPixels d{};
+    FourPixels s{};
+    std::memcpy(&d, dst + i, rest);
+    std::memcpy(&s, src + i, rest);
+    d = add_pixels(d, s, factor);
+    std::memcpy(dst + i, &d, rest);
   }
 }
 
