@@ -1,4 +1,5 @@
 #include "runtime/maths.h"
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -47,9 +48,10 @@ int random_up_to(int n) {
   return static_cast<int>(draw % range);
 }
 
+namespace {
+
 // In the two lower quarters 0.0 - x keeps the results of 180 and 360 at +0, not -0.
-Number compute_sin_deg(Number degrees) {
-  if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
+Number sin_by_quarters(double degrees) {
   const auto [quarter, rest] = split_angle(degrees);
   switch (quarter) {
     case 0:
@@ -63,8 +65,7 @@ Number compute_sin_deg(Number degrees) {
   }
 }
 
-Number compute_cos_deg(Number degrees) {
-  if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
+Number cos_by_quarters(double degrees) {
   const auto [quarter, rest] = split_angle(degrees);
   switch (quarter) {
     case 0:
@@ -76,6 +77,51 @@ Number compute_cos_deg(Number degrees) {
     default:
       return static_cast<Number>(std::sin(rest));
   }
+}
+
+// Every spark flies in a whole number of degrees, and a reflection keeps an angle whole:
+// the sines and cosines of the whole degrees are worked out once, by the same
+// arithmetic, since an angle and its turn within 0..359 give the same values.
+struct WholeDegrees {
+  std::array<Number, 360> sin;
+  std::array<Number, 360> cos;
+};
+
+const WholeDegrees& whole_degrees() {
+  static const WholeDegrees table = [] {
+    WholeDegrees t{};
+    for (int d = 0; d < 360; ++d) {
+      t.sin[static_cast<std::size_t>(d)] = sin_by_quarters(d);
+      t.cos[static_cast<std::size_t>(d)] = cos_by_quarters(d);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The angle's place in the table when it is a whole number of degrees, else -1.
+int whole_degree(Number degrees) {
+  if (!(std::fabs(degrees) <= Number(1e9))) return -1;  // NaN too
+  const auto whole = static_cast<long long>(degrees);
+  if (static_cast<Number>(whole) != degrees) return -1;
+  const int turn = static_cast<int>(whole % 360);
+  return turn < 0 ? turn + 360 : turn;
+}
+
+}  // namespace
+
+Number compute_sin_deg(Number degrees) {
+  if (const int whole = whole_degree(degrees); whole >= 0)
+    return whole_degrees().sin[static_cast<std::size_t>(whole)];
+  if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
+  return sin_by_quarters(degrees);
+}
+
+Number compute_cos_deg(Number degrees) {
+  if (const int whole = whole_degree(degrees); whole >= 0)
+    return whole_degrees().cos[static_cast<std::size_t>(whole)];
+  if (!std::isfinite(degrees)) return std::numeric_limits<Number>::quiet_NaN();
+  return cos_by_quarters(degrees);
 }
 
 Number compute_atan2_deg(Number a, Number b) {
