@@ -53,7 +53,12 @@ template <class T>
 void delete_record(DynArray<T>& a, int index) {
   if (index < 0) index += a.size1;
   if (index < 0 || index >= a.size1) fatal_error(exit_bad_delete);
-  for (int j = index; j <= a.size1 - 2; ++j) element(a, j) = element(a, j + 1);
+  // The later records move down one place together, in order; the first place they
+  // move into passes the bounds check like any element.
+  if (index < a.size1 - 1) {
+    T* const at = &element(a, index);
+    std::move(at + 1, at + (a.size1 - index), at);
+  }
   resize_records(a, a.size1 - 1, a.size2, a.size3, a.size4);
 }
 
