@@ -19,7 +19,9 @@ std::string too_large(std::size_t limit) { return "larger than " + std::to_strin
 }  // namespace
 
 FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; fstat
+  // then refuses whatever is not a regular file. Reads of a regular file never block.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return failed(std::strerror(errno));
   FileBytes result;
   struct stat info {};
