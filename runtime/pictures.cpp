@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include "runtime/bmp_image.h"
@@ -80,14 +81,17 @@ void load_background(const TextString& file) {
   background = load_picture_file(file.text, decode_bmp);
 }
 
+// memset and memcpy rather than std::fill and std::copy: this runs every frame, and
+// under the sanitizers the latter become byte loops that cost more than the frame.
 void begin_picture() {
-  std::fill(screen.pixels.begin(), screen.pixels.end(), 0u);
+  std::memset(screen.pixels.data(), 0, screen.pixels.size() * sizeof(std::uint32_t));
   if (!background) return;
-  const int columns = std::min(background->width, screen.width);
-  const int rows = std::min(background->height, screen.height);
-  for (int y = 0; y < rows; ++y) {
-    const auto from = background->rgb.begin() + static_cast<std::ptrdiff_t>(y) * background->width;
-    std::copy(from, from + columns, screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width);
+  const auto columns = static_cast<std::size_t>(std::min(background->width, screen.width));
+  const auto rows = static_cast<std::size_t>(std::min(background->height, screen.height));
+  for (std::size_t y = 0; y < rows; ++y) {
+    std::memcpy(&screen.pixels[y * static_cast<std::size_t>(screen.width)],
+                &background->rgb[y * static_cast<std::size_t>(background->width)],
+                columns * sizeof(std::uint32_t));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/headless/headless_device.h"
 #include <algorithm>
+#include <cstring>
 
 namespace headless {
 
@@ -28,8 +29,11 @@ bool open(const char* caption, int width, int height, bool /*full_screen*/) {
 
 void close() { state().opened = false; }
 
+// memcpy: under the sanitizers std::copy is a byte loop, and this runs every frame.
 void present(const std::uint32_t* pixels, int width, int height) {
-  state().last_picture.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  state().last_picture.resize(count);
+  std::memcpy(state().last_picture.data(), pixels, count * sizeof(std::uint32_t));
   ++state().frames_presented;
 }
 
@@ -38,7 +42,9 @@ void present(const std::uint32_t* pixels, int width, int height) {
 Input poll_input() {
   const headless::State& s = state();
   Input input;
-  if (s.frames_presented > 0) {
+  if (s.frames_presented > 0 && s.live_input) {
+    input = s.live_input(s.frames_presented - 1);
+  } else if (s.frames_presented > 0) {
     const auto frame = static_cast<long long>(s.frames_presented - 1);
     int best = -1;
     for (const headless::ScriptedFrame& entry : s.script) {

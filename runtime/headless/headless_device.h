@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "runtime/device.h"
@@ -31,6 +32,9 @@ struct State {
   // set by the test
   std::string home_folder = ".";  // what device::home_folder() answers
   std::vector<ScriptedFrame> script;  // sorted by frame; input holds from its frame on
+  // When set, answers each poll in place of the script with the input of frame n, so
+  // a long run can react to what the game does without a script of every frame.
+  std::function<device::Input(std::uint64_t frame)> live_input;
   std::uint64_t quit_after_frames = 0;  // 0: never; otherwise the poll after that many presents quits
 
   // recorded by the device
