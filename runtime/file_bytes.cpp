@@ -16,9 +16,10 @@ FileBytes failed(std::string why) {
 
 std::string too_large(std::size_t limit) { return "larger than " + std::to_string(limit) + " bytes"; }
 
-}  // namespace
+// What to do with a file larger than the limit.
+enum class Larger { refuse, cut };
 
-FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
+FileBytes read_regular_file(const std::string& name, std::size_t limit, Larger larger) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; fstat
   // then refuses whatever is not a regular file. Reads of a regular file never block.
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -29,16 +30,18 @@ FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
     result.failure = std::strerror(errno);
   } else if (!S_ISREG(info.st_mode)) {
     result.failure = "not a regular file";
-  } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+  } else if (larger == Larger::refuse && static_cast<std::uintmax_t>(info.st_size) > limit) {
     result.failure = too_large(limit);
   } else {
     // The file may grow while it is read: read until its end, but never past the limit.
-    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    // A file to refuse gets one byte more, to tell one that grew past it.
+    const std::size_t most = larger == Larger::refuse ? limit + 1 : limit;
+    result.bytes.resize(std::min(most, static_cast<std::size_t>(info.st_size)));
     std::size_t have = 0;
     for (;;) {
       if (have == result.bytes.size()) {
-        if (have > limit) break;
-        result.bytes.resize(std::min(limit + 1, have + 65536));
+        if (have >= most) break;
+        result.bytes.resize(std::min(most, have + 65536));
       }
       const ssize_t got = ::read(fd, result.bytes.data() + have, result.bytes.size() - have);
       if (got < 0 && errno == EINTR) continue;
@@ -56,4 +59,14 @@ FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
   ::close(fd);
   if (!result.ok) result.bytes.clear();
   return result;
+}
+
+}  // namespace
+
+FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
+  return read_regular_file(name, limit, Larger::refuse);
+}
+
+FileBytes read_file_start(const std::string& name, std::size_t count) {
+  return read_regular_file(name, count, Larger::cut);
 }

@@ -14,3 +14,5 @@ struct FileBytes {
 // Reads the file whole when it is a regular file of at most `limit` bytes; a larger one
 // is refused before any of it is read.
 FileBytes read_file_bytes(const std::string& name, std::size_t limit);
+// Reads the first `count` bytes of a regular file, or the whole file when it is shorter.
+FileBytes read_file_start(const std::string& name, std::size_t count);

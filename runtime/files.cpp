@@ -9,8 +9,10 @@
 
 namespace {
 
-// The game's only file is 35 bytes; anything this big is not one of ours.
-constexpr std::size_t largest_readable_file = 1 << 20;
+// The game's only file is 35 bytes and only its start is read: a file grown far past
+// that (a good table with anything after it) still gives its table, without taking
+// all of it into memory.
+constexpr std::size_t largest_file_start = 1 << 20;
 
 enum class Mode { closed, reading, writing };
 
@@ -63,7 +65,7 @@ int open_file_channel(int channel, const TextString& file, int mode) {
   Channel& c = channel_at(channel);
   close_file_channel(channel);
   if (mode == 1) {
-    FileBytes read = read_file_bytes(file.text, largest_readable_file);
+    FileBytes read = read_file_start(file.text, largest_file_start);
     if (!read.ok) return 0;
     c.bytes = std::move(read.bytes);
     c.mode = Mode::reading;

@@ -7,8 +7,9 @@ inline constexpr int file_channel_count = 8;
 // Channels 0..7; a channel outside that range ends the program with exit code 7.
 // Closes the channel if open (committing a written file), then opens the file: mode 1
 // reads from the first byte, mode 0 writes the file anew. Returns 1 when opened, else 0
-// (also for any other mode). A file to read is taken whole into memory and closed at
-// once; one over 1 MiB, or not a regular file, counts as one that cannot be opened.
+// (also for any other mode). A file to read is taken into memory and closed at once:
+// the whole file, or the first 1 MiB of a larger one, whose reads then end there. One
+// that is not a regular file counts as one that cannot be opened.
 //
 // A file written anew replaces the old one only when its channel is closed: the bytes
 // go to a temporary file in the same folder, which is synced and renamed over the old
@@ -19,7 +20,7 @@ int open_file_channel(int channel, const TextString& file, int mode);
 // the old file is untouched and the temporary file is gone.
 int close_file_channel(int channel);
 
-// Bytes in the file open for reading on the channel (0 when none is open).
+// Bytes taken from the file open for reading on the channel (0 when none is open).
 std::int64_t file_channel_size(int channel);
 
 // Reads on a channel not open for reading end the program with exit code 3, as do

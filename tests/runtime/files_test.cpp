@@ -64,18 +64,32 @@ TEST_F(FilesTest, AMissingFileDoesNotOpenAndCannotBeRead) {
 TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
   fs::create_directory(folder() / "folder.dat");
   put(folder() / "largest.dat", Bytes(std::size_t{1} << 20, 7));
-  put(folder() / "too_large.dat", Bytes((std::size_t{1} << 20) + 1, 7));
   struct Case {
     const char* name;
     int opened;
   };
   const Case cases[] = {
       {"folder.dat", 0},
-      {"too_large.dat", 0},
       {"largest.dat", 1},
       {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(open_file_channel(2, c.name, 1), c.opened) << c.name;
+}
+
+// A good table with junk grown after it keeps its table, however long the junk.
+TEST_F(FilesTest, AFileOverOneMebibyteIsReadUpToThere) {
+  Bytes bytes = old_table();
+  bytes.resize(2 << 20, 0xab);
+  put(folder() / "Highscore.dat", bytes);
+
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  EXPECT_EQ(file_channel_size(1), 1 << 20);
+  std::int32_t first = 0;
+  read_file_int32(1, first);
+  EXPECT_EQ(first, static_cast<std::int32_t>(0xc5c6c7c8));
+  TextString skipped;
+  EXPECT_EQ(exit_code_of([&] { read_file_text(1, skipped, (1 << 20) - 4); }), -1);
+  EXPECT_EQ(exit_code_of([&] { read_file_int32(1, first); }), 3) << "the reads end at 1 MiB";
 }
 
 TEST_F(FilesTest, Int32sRoundTripAsLittleEndianIncludingNegativesAndExtremes) {
