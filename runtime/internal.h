@@ -17,3 +17,4 @@ void reset_screen();      // 320 x 240 black, frame period back to none
 void reset_files();       // channels closed, written files discarded
 void reset_random();      // the generator's start seed
 void reset_program_end(); // exit code 0
+void reset_frame_stats(); // no frame counted

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "runtime/device.h"
 #include "runtime/draw_log.h"
+#include "runtime/frame_stats.h"
 #include "runtime/internal.h"
 #include "runtime/pictures.h"
 #include "runtime/program_end.h"
@@ -45,6 +46,7 @@ void limit_frame_rate(Number fps) {
 void show_frame() {
   if (draw_log) draw_log->push_back(DrawCall{DrawCall::Kind::Frame, 0, 0, 0, 0, {}});
   device::present(screen.pixels.data(), screen.width, screen.height);
+  count_shown_frame();
   begin_picture();
   wait_for_frame_end();
   set_blend_mode(0);

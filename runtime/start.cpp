@@ -42,6 +42,7 @@ void reset_runtime() {
   reset_files();
   reset_random();
   reset_program_end();
+  reset_frame_stats();
   project_settings = ProjectSettings{};
   command_line = TextString{};
 }
