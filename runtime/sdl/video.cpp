@@ -43,9 +43,14 @@ bool open_video(const char* caption, int width, int height, bool full_screen) {
   window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             flags);
   if (!window) return fail("cannot open a window");
+  // One small picture scaled by whole multiples is little work for the processor. The
+  // software renderer draws it straight into the window; OpenGL without a graphics card
+  // is a software rasteriser with a thread per core and a compiler, which took three
+  // times the processor time and five times the memory (measured under Xvfb).
   // No vsync: a 60 Hz display would fight the game's own frame rate.
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return fail("cannot draw into the window");
   if (!fit_picture(width, height)) return fail("cannot make the picture");
   return true;
