@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <cctype>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+#include "runtime/text_string.h"
+#include "tests/game/game_fixture.h"
+#include "tests/robustness/scripted_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const fs::path table_file = "Highscore.dat";
+
+Bytes read_table_file() {
+  std::ifstream in(table_file, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_table_file(const Bytes& bytes) {
+  std::ofstream(table_file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes random_bytes(std::size_t count, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  Bytes bytes(count);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+Bytes followed_by(Bytes bytes, std::size_t count) {
+  const Bytes tail = random_bytes(count, 7);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
+// The rows of the game-over screen that a file of five records gives.
+std::vector<std::string> rows_of(const Bytes& b) {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
+    std::string name;
+    for (std::size_t i = at; i < at + 3 && b[i] != 0; ++i) name += static_cast<char>(b[i]);
+    const auto score = static_cast<std::int32_t>(std::uint32_t{b[at + 3]} | std::uint32_t{b[at + 4]} << 8 |
+                                                 std::uint32_t{b[at + 5]} << 16 | std::uint32_t{b[at + 6]} << 24);
+    rows.push_back(std::to_string(rows.size() + 1) + "." + name + " - " + format_number(Number(score)).text);
+  }
+  return rows;
+}
+
+// Lowers the largest file this process may write, so a write beyond it fails with
+// EFBIG instead of raising SIGXFSZ; the old limit comes back when it goes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*previous_handler_)(int);
+  rlimit previous_{};
+};
+
+// Which table the game started the damaged run with.
+enum class TableRead {
+  saved,     // the table of the good file, as a run without damage reads it
+  fallback,  // the default table, as with no file at all
+  any,       // whatever the bytes say
+};
+
+// What lies at "Highscore.dat" once the damaged run is over.
+enum class Afterwards {
+  new_table,  // a whole file of the table the game-over screen showed
+  good_file,  // the good file, byte for byte
+  folder,     // the folder that stood in its place
+  nothing,    // the working folder itself is gone
+};
+
+struct DamageCase {
+  const char* what;
+  std::function<void(const Bytes& good)> damage;  // done to the folder before the run
+  bool room_for_files;                            // false: no file can grow past 16 bytes
+  std::function<void()> at_ok;                    // done as "OK" is pressed
+  TableRead table;
+  Afterwards afterwards;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
+
+void replace_with(const Bytes& bytes) { write_table_file(bytes); }
+
+const DamageCase cases[] = {
+    {"empty", [](const Bytes&) { replace_with({}); }, true, {}, TableRead::fallback, Afterwards::new_table},
+    {"one byte", [](const Bytes& good) { replace_with({good[0]}); }, true, {}, TableRead::fallback,
+     Afterwards::new_table},
+    {"34 bytes", [](const Bytes& good) { replace_with(Bytes(good.begin(), good.end() - 1)); }, true, {},
+     TableRead::fallback, Afterwards::new_table},
+    {"36 bytes", [](const Bytes& good) { replace_with(followed_by(good, 1)); }, true, {}, TableRead::saved,
+     Afterwards::new_table},
+    {"1000 bytes", [](const Bytes& good) { replace_with(followed_by(good, 1000 - 35)); }, true, {},
+     TableRead::saved, Afterwards::new_table},
+    {"2 MB", [](const Bytes& good) { replace_with(followed_by(good, 2'000'000 - 35)); }, true, {},
+     TableRead::saved, Afterwards::new_table},
+    {"35 bytes of garbage", [](const Bytes&) { replace_with(random_bytes(35, 1)); }, true, {}, TableRead::any,
+     Afterwards::new_table},
+    {"1000 bytes of garbage", [](const Bytes&) { replace_with(random_bytes(1000, 2)); }, true, {},
+     TableRead::any, Afterwards::new_table},
+    {"a folder of that name",
+     [](const Bytes&) {
+       fs::remove(table_file);
+       fs::create_directory(table_file);
+     },
+     true, {}, TableRead::fallback, Afterwards::folder},
+    {"a FIFO of that name",
+     [](const Bytes&) {
+       fs::remove(table_file);
+       ::mkfifo(table_file.c_str(), 0644);
+     },
+     true, {}, TableRead::fallback, Afterwards::new_table},
+    {"no room for a new file", [](const Bytes&) {}, false, {}, TableRead::saved, Afterwards::good_file},
+    {"the working folder removed before the save", [](const Bytes&) {}, true,
+     [] { fs::remove_all(fs::current_path()); }, TableRead::saved, Afterwards::nothing},
+};
+
+class DamagedHighscoreTest : public GameTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A game saves a good table; then the file or its folder is damaged and the game runs
+// again. It starts, plays through every screen and ends normally, and the good table
+// is never lost: it is either left byte for byte or replaced by a whole new table.
+TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
+  const DamageCase& c = GetParam();
+  const GameRun first = play_scripted_game();
+  ASSERT_TRUE(first.finished);
+  const Bytes good = read_table_file();
+  ASSERT_EQ(good.size(), 35u);
+  ASSERT_EQ(rows_of(good), first.table_shown);
+  // The same game again over the good file, for the table it shows when nothing is wrong.
+  const GameRun undamaged = play_scripted_game();
+  write_table_file(good);
+
+  c.damage(good);
+  GameRun run;
+  {
+    const FileSizeLimit limit(c.room_for_files ? RLIM_INFINITY : 16);
+    run = play_scripted_game(0, c.at_ok);
+  }
+
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.finished) << "the game came past every screen";
+  switch (c.table) {
+    case TableRead::saved:
+      EXPECT_EQ(run.table_shown, undamaged.table_shown);
+      break;
+    case TableRead::fallback:
+      EXPECT_EQ(run.table_shown, first.table_shown);
+      break;
+    case TableRead::any:
+      EXPECT_EQ(run.table_shown.size(), 5u);
+      break;
+  }
+  switch (c.afterwards) {
+    case Afterwards::new_table:
+      ASSERT_TRUE(fs::is_regular_file(table_file));
+      EXPECT_EQ(fs::file_size(table_file), 35u);
+      EXPECT_EQ(rows_of(read_table_file()), run.table_shown);
+      break;
+    case Afterwards::good_file:
+      EXPECT_EQ(read_table_file(), good);
+      break;
+    case Afterwards::folder:
+      EXPECT_TRUE(fs::is_directory(table_file));
+      break;
+    case Afterwards::nothing:
+      EXPECT_FALSE(fs::exists(folder()));
+      break;
+  }
+  if (fs::exists(folder())) {
+    for (const auto& entry : fs::directory_iterator(folder()))
+      EXPECT_EQ(entry.path().filename(), table_file) << "no file is left behind";
+  }
+}
+
+std::string case_name(const ::testing::TestParamInfo<DamageCase>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char ch : std::string(info.param.what)) {
+    if (std::isalnum(static_cast<unsigned char>(ch))) {
+      name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+      capital = false;
+    } else {
+      capital = true;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedHighscoreTest, ::testing::ValuesIn(cases), case_name);
+
+}  // namespace
