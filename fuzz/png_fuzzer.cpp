@@ -1,0 +1,48 @@
+// The font loader on any bytes: the PNG decoder, then the same bytes as a font file
+// loaded into a slot and every character code drawn with it.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include "fuzz/fuzz_folder.h"
+#include "runtime/builtin_font.h"
+#include "runtime/pictures.h"
+#include "runtime/png_image.h"
+#include "runtime/text.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  enter_fuzz_folder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Decoded decoded = decode_png(std::span(data, size));
+  bool a_font = false;
+  if (decoded.picture) {
+    const Picture& p = *decoded.picture;
+    if (p.width < 1 || p.height < 1 || p.width > max_picture_side || p.height > max_picture_side) std::abort();
+    if (p.rgb.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height)) std::abort();
+    for (const std::uint32_t pixel : p.rgb) {
+      if (pixel > 0xffffff) std::abort();
+    }
+    a_font = p.width >= 16 && p.height >= 16;
+  } else if (decoded.failure.empty()) {
+    std::abort();  // no picture must say why
+  }
+
+  put_file("font.png", data, size);
+  load_font("font.png", 1);
+  // A picture too small for 16 x 16 cells, or none at all, leaves the built-in font.
+  const int cell_width = a_font ? decoded.picture->width / 16 : builtin_cell_width;
+  const int cell_height = a_font ? decoded.picture->height / 16 : builtin_cell_height;
+  if (font_cell_width(1) != cell_width || font_cell_height(1) != cell_height) std::abort();
+
+  std::string every_code(256, '\0');
+  for (int code = 0; code < 256; ++code) every_code[static_cast<std::size_t>(code)] = static_cast<char>(code);
+  for (const Number blend : {Number(0), Number(0.5)}) {
+    set_blend_mode(blend);
+    draw_text(TextString(every_code), -cell_width * 3, 5);
+    draw_text(TextString(every_code.substr(48, 16)), 300, 240 - cell_height / 2);
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one fuzz target: first every regression case it once failed on, then fuzzing
+# for the given time from its seed corpus. New inputs go to a working corpus in the
+# build folder, never into the source tree; a failing input is written there too.
+#   fuzz/run.sh <build folder> <target> <seconds>
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "$1" && pwd)"
+target="$2"
+seconds="$3"
+fuzzer="$build/${target}_fuzzer"
+
+# The targets' own stderr (the loaders name every file they cannot load) is closed;
+# libFuzzer and the sanitizers still report.
+options=(-close_fd_mask=2 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
+
+regressions=("$here/regressions/$target"/*)
+if [ -e "${regressions[0]}" ]; then
+  echo "== $target: ${#regressions[@]} regression cases"
+  "$fuzzer" "${options[@]}" "${regressions[@]}"
+fi
+
+work="$build/corpus/$target"
+artifacts="$build/artifacts/$target/"
+mkdir -p "$work" "$artifacts"
+echo "== $target: fuzzing for $seconds s"
+"$fuzzer" "${options[@]}" -max_total_time="$seconds" -artifact_prefix="$artifacts" \
+  "$work" "$here/corpus/$target"
