@@ -98,6 +98,7 @@ step_letter 2 down    # A wraps to Z
 keep_shot name-entered
 
 step "\"OK\" writes Highscore.dat and shows the table"
+[ ! -e "$HIGHSCORES" ] || fail "Highscore.dat was written before \"OK\""
 click_word "$SHOT" OK 150 210 180 240
 wait_for_screen game-over
 first_table=$(table_with_entry "$(default_table)" LEZ 300)
@@ -179,6 +180,7 @@ else
   read -r share _ <<<"$(word_in_rect "$entry" 90 165 240 200)"
   [ "$share" = 0 ] || fail "a name is drawn although $score points beat no highscore"
 fi
+[ "$(stat -c %y "$HIGHSCORES")" = "$written_at" ] || fail "Highscore.dat was written before \"OK\""
 click_word "$entry" OK 150 210 180 240
 wait_for_screen game-over second-game-over
 expect_table_shown "$SHOT" "$(table_with_entry "$first_table" KFC "$score")"
