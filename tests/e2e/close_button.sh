@@ -19,9 +19,9 @@ source "$here/screen_reading.sh"
 
 rm -rf "$ARTIFACTS"
 mkdir -p "$ARTIFACTS"
+trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
 prepare_screen_reading
 new_game_folder
-trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
 
 step "the window opens on the title screen"
 start_game

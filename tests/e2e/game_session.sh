@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starting the real program in a folder of its own, and playing it with the X pointer
 # and keyboard. Sourced by the scenario scripts, inside a private X server.
 #

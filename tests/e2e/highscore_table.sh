@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The highscore table as a player sees it and as "Highscore.dat" holds it. A table is
 # five lines "NAME SCORE", best first. Sourced by the scenario scripts.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a player does on the screens: click the drawn answer words, step the name letters,
 # shoot the ball, and wait for the field to settle. Sourced after game_session.sh and
 # screen_reading.sh.

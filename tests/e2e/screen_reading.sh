@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Looking at the game's window as a player does: screenshots, what the frame draws over
 # its background, the texts on it, and where the player's ball is. Sourced after
 # game_session.sh (it uses WINDOW, ASSETS, ARTIFACTS and fail).
@@ -14,6 +15,7 @@ INK_LIT=40  # the least ink of a glyph's strokes, even at the texts' weakest ble
 TEXT_CHARSET='ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.:-?/'
 SHOTS=0
 SHOT=""
+E2E_WORK=""
 
 BACKGROUNDS=("$ASSETS"/Hintergrund*.bmp)
 

@@ -32,9 +32,9 @@ source "$here/highscore_table.sh"
 
 rm -rf "$ARTIFACTS"
 mkdir -p "$ARTIFACTS"
+trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
 prepare_screen_reading
 new_game_folder
-trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
 HIGHSCORES="$GAME_FOLDER/Highscore.dat"
 
 expect_changed() {
