@@ -2,15 +2,17 @@
 // UndefinedBehaviorSanitizer. A random player presses, drags, releases, taps the pause
 // key and answers every screen; whenever the program ends normally it starts again with
 // fresh globals and a fresh runtime, in the same folder, so "Highscore.dat" is read and
-// written again and again. It fails on any fatal end, on memory that keeps growing
-// after the warm-up, on a screen never reached, and (LeakSanitizer, at exit) on a leak.
+// written again and again. It fails on any fatal end, on a highscore file that is not a
+// whole table or a file left beside it, on memory that keeps growing after the warm-up,
+// on a screen never reached, and (LeakSanitizer, at exit) on a leak.
 //
 //   soak_<profile> [frames [seed [allowed growth in kB]]]
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <filesystem>
+#include <iterator>
 #include "game/entry.h"
 #include "game/globals.h"
 #include "runtime/headless/headless_device.h"
@@ -30,6 +32,21 @@ namespace {
 const char* const screen_names[SoakPlayer::screen_count] = {
     "play", "pause question", "level completed", "game over", "title", "score entry"};
 
+std::size_t file_count(const std::filesystem::path& folder) {
+  const auto entries = std::filesystem::directory_iterator(folder);
+  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+// What a run left wrong in the game's folder: a highscore file that is not a whole
+// table, or a file left behind besides it.
+const char* damage_in(const std::filesystem::path& folder, std::size_t files_at_start) {
+  const std::filesystem::path table = folder / "Highscore.dat";
+  const bool has_table = std::filesystem::exists(table);
+  if (has_table && std::filesystem::file_size(table) != 35) return "\"Highscore.dat\" is not 35 bytes";
+  if (file_count(folder) != files_at_start + (has_table ? 1 : 0)) return "a file was left in the game's folder";
+  return nullptr;
+}
+
 std::uint64_t argument(int argc, char** argv, int index, std::uint64_t otherwise) {
   return argc > index ? std::strtoull(argv[index], nullptr, 10) : otherwise;
 }
@@ -43,6 +60,7 @@ int main(int argc, char** argv) {
 
   const test_run::WorkingFolder folder;
   copy_game_assets_here();
+  const std::size_t files_at_start = file_count(folder.path());
 
   SoakPlayer player(seed);
   MemoryWatch memory(frames / 10, 5000);
@@ -73,6 +91,10 @@ int main(int argc, char** argv) {
     if (exit_code != 0) {
       std::fprintf(stderr, "soak: run %" PRIu64 " ended with exit code %d after %" PRIu64 " frames (seed %u)\n",
                    runs, exit_code, done, seed);
+      return 1;
+    }
+    if (const char* why = damage_in(folder.path(), files_at_start)) {
+      std::fprintf(stderr, "soak: after run %" PRIu64 ", %s (seed %u)\n", runs, why, seed);
       return 1;
     }
   }
