@@ -9,6 +9,8 @@ constexpr std::uint32_t bit_fields = 3;
 constexpr std::size_t file_header_size = 14;
 constexpr std::size_t core_header_size = 12;  // the oldest header: 16-bit sizes, 3-byte palette
 constexpr std::size_t info_header_size = 40;
+// OS/2's long header: its compression 3 is Huffman coding, and it holds no masks.
+constexpr std::size_t os2_header_size = 64;
 
 class Reader {
  public:
@@ -101,7 +103,7 @@ const char* read_layout(const Reader& in, Layout& out) {
       break;
     case 16:
     case 32:
-      if (compression == bit_fields) {
+      if (compression == bit_fields && header != os2_header_size) {
         // Masks follow a plain info header, or are part of the longer ones.
         const std::size_t masks_at = file_header_size + info_header_size;
         if (header == info_header_size) after_header += 12;

@@ -218,6 +218,12 @@ TEST(DecodeBmp, RefusesDamagedFiles) {
     f.masks = {0xff0000, 0x00ff00, 0x0000ff};
     return f;
   };
+  const auto os2 = [] {
+    BmpFile f = direct_file(2, 2);
+    f.header = 64;
+    f.depth = 32;
+    return f;
+  };
   const DamageCase cases[] = {
       {"no bytes", direct, [](Bytes& b) { b.clear(); }},
       {"cut inside the file header", direct, [](Bytes& b) { b.resize(10); }},
@@ -232,6 +238,7 @@ TEST(DecodeBmp, RefusesDamagedFiles) {
       {"depth 7", direct, [](Bytes& b) { set16(b, 28, 7); }},
       {"run-length compression", paletted_file, [](Bytes& b) { set32(b, 30, 1); }},
       {"bit fields on 24 bits", direct, [](Bytes& b) { set32(b, 30, 3); }},
+      {"Huffman coding in an OS/2 header", os2, [](Bytes& b) { set32(b, 30, 3); }},
       {"mask with a gap", fields, [](Bytes& b) { set32(b, 54, 0x00ff00ff); }},
       {"pixels start inside the header", direct, [](Bytes& b) { set32(b, 10, 20); }},
       {"pixels start past the end", direct, [](Bytes& b) { set32(b, 10, 0x7fffffff); }},
