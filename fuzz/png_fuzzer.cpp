@@ -1,9 +1,13 @@
 // The font loader on any bytes: the PNG decoder, then the same bytes as a font file
-// loaded into a slot and every character code drawn with it.
+// loaded into a slot and every character code drawn with it. The chunks' checksums are
+// put right first, so that changed bytes reach the picture data instead of stopping
+// at the first checksum.
+#include <zlib.h>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 #include "fuzz/fuzz_folder.h"
 #include "runtime/builtin_font.h"
 #include "runtime/pictures.h"
@@ -15,7 +19,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+std::uint32_t u32_big_endian(const std::uint8_t* b) {
+  return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | std::uint32_t{b[3]};
+}
+
+// The bytes with the checksum of every whole chunk after the signature made to match.
+std::vector<std::uint8_t> with_checksums_right(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> png(data, data + size);
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    const std::size_t length = u32_big_endian(&png[at]);
+    if (length > png.size() - at - 12) break;
+    const auto crc = static_cast<std::uint32_t>(crc32(0, &png[at + 4], static_cast<uInt>(length + 4)));
+    for (int k = 0; k < 4; ++k) png[at + 8 + length + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+    at += length + 12;
+  }
+  return png;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t input_size) {
+  const std::vector<std::uint8_t> png = with_checksums_right(input, input_size);
+  const std::uint8_t* data = png.data();
+  const std::size_t size = png.size();
   const Decoded decoded = decode_png(std::span(data, size));
   bool a_font = false;
   if (decoded.picture) {
