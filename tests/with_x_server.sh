@@ -1,6 +1,22 @@
 #!/usr/bin/env bash
-# Runs a command inside a private virtual X server, with SDL on X11 and silent audio.
+# Runs a command in a virtual X server of its own, with SDL on X11 and silent audio.
+# The server picks a free display itself (-displayfd), so tests can run side by side.
 set -euo pipefail
+
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$ready"' EXIT
+
+for _ in $(seq 300); do
+  [ -s "$ready" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$ready" ] || { echo "Xvfb gave no display within 30 s" >&2; exit 1; }
+
+DISPLAY=":$(head -n 1 "$ready")"
+export DISPLAY
 export SDL_VIDEODRIVER=x11
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" "$@"
+"$@"

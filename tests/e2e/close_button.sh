@@ -5,7 +5,7 @@
 # close_window sends without one.
 #
 # Usage: close_button.sh PROGRAM ASSETS ARTIFACTS CLOSE_WINDOW
-# Run it inside a private X server (private_x_server.sh).
+# Run it inside a private X server (tests/with_x_server.sh).
 set -euo pipefail
 
 PROGRAM=$1

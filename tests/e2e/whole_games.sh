@@ -13,7 +13,7 @@
 # end the program.
 #
 # Usage: whole_games.sh desktop|handheld PROGRAM ASSETS ARTIFACTS
-# Run it inside a private X server (private_x_server.sh). The screenshots of every step,
+# Run it inside a private X server (tests/with_x_server.sh). The screenshots of every step,
 # the program's output and the highscore files stay in ARTIFACTS.
 set -euo pipefail
 
