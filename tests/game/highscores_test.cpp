@@ -1,7 +1,5 @@
 #include "game/highscores.h"
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "game/globals.h"
 #include "runtime/dyn_array.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace std::string_literals;
 
@@ -73,28 +72,6 @@ Bytes read_bytes() {
   std::ifstream in(table_file, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Lowers the largest file size this process may write, so a write beyond it fails
-// with EFBIG instead of raising SIGXFSZ; the old limit comes back when it goes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  void (*previous_handler_)(int);
-  rlimit previous_{};
-};
 
 class HighscoreTest : public GameTest {
  protected:

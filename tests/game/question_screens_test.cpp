@@ -144,25 +144,14 @@ TEST_P(LevelCompletedTextTest, ShowsLevelBonusAndScore) {
   time_bonus = c.time_bonus;
   score = c.score;
   run_screens();
-  struct Expected {
-    std::string text;
-    int font, x, y;
-  };
-  const std::vector<Expected> expected = {
+  const std::vector<ShownText> expected = {
       {"COMPLETED", 1, 20, 10},
       {"LEVEL " + c.level_text, 1, 20, 40},
       {"TIME-BONUS: " + c.bonus_text, 0, 20, 80},
       {"YOUR SCORE: " + c.score_text, 0, 20, 110},
       {"CONTINUE?   Yes/No ", 0, 20, 140},
   };
-  const auto t = texts();
-  ASSERT_EQ(t.size(), expected.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_EQ(t[i].text, expected[i].text);
-    EXPECT_EQ(t[i].slot, expected[i].font) << t[i].text;
-    EXPECT_EQ(t[i].x, expected[i].x) << t[i].text;
-    EXPECT_EQ(t[i].y, expected[i].y) << t[i].text;
-  }
+  expect_texts(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,24 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuestionScreensTest, GameOverShowsTheTable) {
   game_state = GameState::GameOver;
   run_screens();
-  struct Expected {
-    std::string text;
-    int font, x, y;
-  };
-  const std::vector<Expected> expected = {
+  const std::vector<ShownText> expected = {
       {"GAME OVER", 1, 50, 0},          {"Highscore", 1, 50, 40},
       {"1.AAA - 1000", 0, 50, 80},      {"2.BBB - 800", 0, 50, 100},
       {"3.CCC - 600", 0, 50, 120},      {"4.DDD - 400", 0, 50, 140},
       {"5.EEE - 200", 0, 50, 160},      {"NEW GAME?  Yes/No ", 0, 25, 210},
   };
-  const auto t = texts();
-  ASSERT_EQ(t.size(), expected.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_EQ(t[i].text, expected[i].text);
-    EXPECT_EQ(t[i].slot, expected[i].font) << t[i].text;
-    EXPECT_EQ(t[i].x, expected[i].x) << t[i].text;
-    EXPECT_EQ(t[i].y, expected[i].y) << t[i].text;
-  }
+  expect_texts(expected);
 }
 
 TEST_F(QuestionScreensTest, GameOverRowsShowNamesAndScoresAsStored) {

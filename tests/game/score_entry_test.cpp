@@ -46,25 +46,14 @@ TEST_P(ScoreTextTest, ShowsTheScoreAndOnANewHighscoreTheName) {
   const ScoreCase& c = GetParam();
   score = c.score;
   run_screens();
-  struct Expected {
-    std::string text;
-    int font, x, y;
-  };
-  std::vector<Expected> expected = {{"Your Score: ", 0, 80, 60}, {c.score_text, 1, 120, 80}};
+  std::vector<ShownText> expected = {{"Your Score: ", 0, 80, 60}, {c.score_text, 1, 120, 80}};
   if (c.new_highscore) {
     expected.push_back({"NEW HIGSCORE", 1, 5, 20});
     expected.push_back({"Enter your name:", 0, 40, 140});
     expected.push_back({"K F C", 1, 100, 170});
   }
   expected.push_back({"OK", 0, 150, 210});
-  const auto t = texts();
-  ASSERT_EQ(t.size(), expected.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_EQ(t[i].text, expected[i].text);
-    EXPECT_EQ(t[i].slot, expected[i].font) << t[i].text;
-    EXPECT_EQ(t[i].x, expected[i].x) << t[i].text;
-    EXPECT_EQ(t[i].y, expected[i].y) << t[i].text;
-  }
+  expect_texts(expected);
   // Fireworks only with a new highscore, over the score and under the name.
   std::vector<DrawCall::Kind> order;
   for (const DrawCall& c2 : drawn)

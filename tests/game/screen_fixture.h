@@ -47,6 +47,24 @@ class ScreenTest : public GameTest {
 
   std::vector<DrawCall> texts() const { return calls_of(DrawCall::Kind::Text); }
 
+  // One text as a screen should draw it: the words, the font slot and the top-left.
+  struct ShownText {
+    std::string text;
+    int font, x, y;
+  };
+
+  // Every text drawn since the log was cleared, in drawing order, is exactly `expected`.
+  void expect_texts(const std::vector<ShownText>& expected) const {
+    const auto t = texts();
+    ASSERT_EQ(t.size(), expected.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_EQ(t[i].text, expected[i].text);
+      EXPECT_EQ(t[i].slot, expected[i].font) << t[i].text;
+      EXPECT_EQ(t[i].x, expected[i].x) << t[i].text;
+      EXPECT_EQ(t[i].y, expected[i].y) << t[i].text;
+    }
+  }
+
   std::vector<std::string> text_strings() const {
     std::vector<std::string> out;
     for (const DrawCall& c : texts()) out.push_back(c.text);

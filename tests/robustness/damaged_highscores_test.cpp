@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <cctype>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 #include "runtime/text_string.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/robustness/scripted_game.h"
 
 namespace {
@@ -57,28 +56,6 @@ std::vector<std::string> rows_of(const Bytes& b) {
   }
   return rows;
 }
-
-// Lowers the largest file this process may write, so a write beyond it fails with
-// EFBIG instead of raising SIGXFSZ; the old limit comes back when it goes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  void (*previous_handler_)(int);
-  rlimit previous_{};
-};
 
 // Which table the game started the damaged run with.
 enum class TableRead {
