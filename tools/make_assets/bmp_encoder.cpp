@@ -1,18 +1,5 @@
 #include "tools/make_assets/bmp_encoder.h"
-
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xffff);
-  put16(out, v >> 16);
-}
-
-}  // namespace
+#include "tools/make_assets/little_endian.h"
 
 std::vector<std::uint8_t> encode_bmp(const Picture& picture) {
   constexpr std::uint32_t headers = 14 + 40;
