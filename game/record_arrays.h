@@ -8,11 +8,6 @@
 // type. Records are appended at the end; a delete moves the later records down one
 // place. Every slot past the count holds a zeroed record.
 
-template <class T>
-void dimension_records(DynArray<T>& a, int d1, int d2, int d3, int d4) {
-  dimension_array(a, d1, d2, d3, d4);
-}
-
 // Keeps the first records. An array resized to no records keeps its block (and its
 // capacity) until the next resize. A block whose capacity already fits the new count
 // is kept and its freed slots zeroed, instead of taking a new one for every change:
@@ -35,15 +30,16 @@ void resize_records(DynArray<T>& a, int d1, int d2, int d3, int d4) {
     return;
   }
   DynArray<T> grown;
-  dimension_records(grown, d1, d2, d3, d4);
+  dimension_array(grown, d1, d2, d3, d4);
   if (a.dims > 0) {
     for (int i = 0; i < std::min(a.size1, d1); ++i) element(grown, i) = element(a, i);
   }
   a = std::move(grown);
 }
 
+// The record comes by value: it may live in the block that the resize replaces.
 template <class T>
-void append_record(DynArray<T>& a, T record) {  // by value: the record may live in a
+void append_record(DynArray<T>& a, T record) {
   if (a.size2 != 0) fatal_error(exit_bad_delete);
   resize_records(a, a.size1 + 1, 0, 0, 0);
   element(a, a.size1 - 1) = record;
@@ -62,21 +58,12 @@ void delete_record(DynArray<T>& a, int index) {
   resize_records(a, a.size1 - 1, a.size2, a.size3, a.size4);
 }
 
-// The members of the family by record type.
-inline void dimension_ball_array(DynArray<Ball>& a, int d1, int d2, int d3, int d4) { dimension_records(a, d1, d2, d3, d4); }
-inline void resize_ball_array(DynArray<Ball>& a, int d1, int d2, int d3, int d4) { resize_records(a, d1, d2, d3, d4); }
+// The members of the family by record type that the game calls.
 inline void append_ball(DynArray<Ball>& a, Ball r) { append_record(a, r); }
 inline void delete_ball(DynArray<Ball>& a, int index) { delete_record(a, index); }
-inline void copy_ball(Ball& to, const Ball& from) { to = from; }
 
-inline void dimension_spark_array(DynArray<Spark>& a, int d1, int d2, int d3, int d4) { dimension_records(a, d1, d2, d3, d4); }
-inline void resize_spark_array(DynArray<Spark>& a, int d1, int d2, int d3, int d4) { resize_records(a, d1, d2, d3, d4); }
 inline void append_spark(DynArray<Spark>& a, Spark r) { append_record(a, r); }
 inline void delete_spark(DynArray<Spark>& a, int index) { delete_record(a, index); }
-inline void copy_spark(Spark& to, const Spark& from) { to = from; }
 
-inline void dimension_floating_number_array(DynArray<FloatingNumber>& a, int d1, int d2, int d3, int d4) { dimension_records(a, d1, d2, d3, d4); }
-inline void resize_floating_number_array(DynArray<FloatingNumber>& a, int d1, int d2, int d3, int d4) { resize_records(a, d1, d2, d3, d4); }
 inline void append_floating_number(DynArray<FloatingNumber>& a, FloatingNumber r) { append_record(a, r); }
 inline void delete_floating_number(DynArray<FloatingNumber>& a, int index) { delete_record(a, index); }
-inline void copy_floating_number(FloatingNumber& to, const FloatingNumber& from) { to = from; }

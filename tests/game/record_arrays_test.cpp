@@ -148,7 +148,7 @@ TEST_F(RecordArrays, ANeverUsedArrayHasNoElementsAndALoopVisitsNothing) {
 
 TEST_F(RecordArrays, AppendingToATwoDimensionalArrayEndsTheProgram) {
   DynArray<Spark> a;
-  dimension_spark_array(a, 2, 3, 0, 0);
+  dimension_array(a, 2, 3, 0, 0);
   EXPECT_EQ(a.dims, 2);
   EXPECT_EQ(a.mult2, 6);
   EXPECT_EQ(exit_code_of([&] { append_spark(a, spark_with_x(1)); }), 8);
