@@ -17,3 +17,6 @@ struct DrawCall {
 };
 
 extern std::vector<DrawCall>* draw_log;
+
+// Adds the call to draw_log when a test has set one.
+void log_call(DrawCall call);

@@ -24,10 +24,6 @@ std::uint32_t sprite_key = start_sprite_key;
 std::uint32_t font_key = start_font_key;
 Number blend = 0;
 
-void log_call(DrawCall call) {
-  if (draw_log) draw_log->push_back(std::move(call));
-}
-
 // The picture in a slot; null for an empty slot or one outside 0..255.
 const Image* sprite_in(int slot) {
   if (slot < 0 || slot >= sprite_slot_count) return nullptr;

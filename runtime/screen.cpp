@@ -44,7 +44,7 @@ void limit_frame_rate(Number fps) {
 }
 
 void show_frame() {
-  if (draw_log) draw_log->push_back(DrawCall{DrawCall::Kind::Frame, 0, 0, 0, 0, {}});
+  log_call({.kind = DrawCall::Kind::Frame, .text = {}});
   device::present(screen.pixels.data(), screen.width, screen.height);
   count_shown_frame();
   begin_picture();

@@ -51,7 +51,7 @@ void empty_slot(int slot) {
 
 // One buffer per slot is all the device needs: it mixes a sound on a free channel.
 void load_sound(const TextString& file, int slot, int /*buffers*/) {
-  if (draw_log) draw_log->push_back(DrawCall{DrawCall::Kind::Load, slot, 0, 0, 0, file.text});
+  log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
   if (!valid_slot(slot)) {
     report_not_loaded(file, "no sound slot " + std::to_string(slot));
     return;
@@ -72,7 +72,7 @@ int play_sound(int slot, Number pan, Number volume) {
 }
 
 void play_music(const TextString& file, int loop) {
-  if (draw_log) draw_log->push_back(DrawCall{DrawCall::Kind::Load, -1, 0, 0, 0, file.text});
+  log_call({.kind = DrawCall::Kind::Load, .slot = -1, .text = file.text});
   const auto bytes = read_wave_file(file);
   if (!bytes) {
     device::stop_music();

@@ -18,10 +18,6 @@ constexpr int cells_per_side = 16;
 std::array<std::unique_ptr<Image>, font_slot_count> fonts;  // null: the built-in font
 int current_font = 0;
 
-void log_call(DrawCall call) {
-  if (draw_log) draw_log->push_back(std::move(call));
-}
-
 bool is_font_slot(int slot) { return slot >= 0 && slot < font_slot_count; }
 
 const Image& font_in(int slot) {
