@@ -4,19 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include "game/floating_numbers.h"
+#include "game/game_main.h"
 #include "game/globals.h"
-#include "game/highscores.h"
 #include "game/levels.h"
 #include "game/profile.h"
 #include "game/record_arrays.h"
 #include "game/sparks.h"
-#include "runtime/device_info.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/maths.h"
 #include "runtime/pictures.h"
-#include "runtime/sound.h"
 #include "runtime/start.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -72,23 +69,7 @@ void load_game_for_bench() {
   headless::reset();
   init_game_globals();
   seed_random(2024);
-  load_font("TextFont.png", 0);
-  load_font("AnzeigeFont.png", 1);
-#ifdef ORBELQUIST_HANDHELD
-  device_name = query_device_info("DEVICE");
-  spark_limit = compare_string_cstr(device_name, "WIZ") == 1 ? 150 : 9999;
-#endif
-  dimension_number_array(highscore_scores, 6, 0, 0, 0);
-  dimension_string_array(highscore_names, 6, 0, 0, 0);
-  ball_size = 16;
-  const char* sprite_files[] = {"Rot20.bmp", "Gruen20.bmp", "Blau20.bmp", "AuraRot.bmp", "AuraGruen.bmp",
-                                "AuraBlau.bmp", "StaubRot.bmp", "StaubGruen.bmp", "StaubBlau.bmp", "feuer.bmp"};
-  const int sprite_slots[] = {0, 1, 2, 10, 11, 12, 20, 21, 22, 23};
-  for (int i = 0; i < 10; ++i) load_sprite(sprite_files[i], sprite_slots[i]);
-  const char* sound_files[] = {"BallKoll.wav", "Wechsel.wav", "Platzen.WAV", "Abschuss.wav", "Auswahl1.wav", "Glocke.wav"};
-  for (int i = 0; i < 6; ++i) load_sound(sound_files[i], 100 + i, 1);
-  set_transparent_colour(0);
-  load_highscores();  // there is no table in the asset folder: the default one
+  set_up_game();  // there is no table in the asset folder: the default one
 }
 
 void start_play_scene(int balls_on_field, int sparks) {

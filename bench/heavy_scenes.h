@@ -3,9 +3,8 @@
 // The heavy scenes in which the frame's work is measured, built on the game's own
 // procedures with the headless device.
 
-// The game's fonts, sprites and highscore table, loaded as the set-up loads them, from
-// the source tree's asset folder, which becomes the working folder so that the names
-// the game loads during play resolve too.
+// The game's own set-up, with the source tree's asset folder as the working folder so
+// that the names the game loads during play resolve too.
 void load_game_for_bench();
 
 // Play with `balls` balls moving and pushing, about `sparks` live sparks (as many as the

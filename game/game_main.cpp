@@ -38,7 +38,9 @@ void load_assets() {
   load_sound("Glocke.wav", 105, 1);
 }
 
-void set_up() {
+}  // namespace
+
+void set_up_game() {
   load_font("TextFont.png", 0);
   load_font("AnzeigeFont.png", 1);
 #ifdef ORBELQUIST_HANDHELD
@@ -65,8 +67,6 @@ void set_up() {
   limit_frame_rate(frames_per_second);
   time_left = level_frames;
 }
-
-}  // namespace
 
 void run_playing_block() {
   grab_player_ball();
@@ -97,7 +97,7 @@ void poll_pointer_and_pause() {
 }
 
 void game_main() {
-  set_up();
+  set_up_game();
   for (;;) {
     // The state is tested once: a step that ends play still lets the rest of the
     // block run in this frame.
