@@ -108,7 +108,6 @@ def chunk(kind, data):
 
 def png_rows(width, height, colour_type, depth):
     """Raw sample rows, each without its filter byte."""
-    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
     rows = []
     for y in range(height):
         samples = []
@@ -144,7 +143,6 @@ def png_rows(width, height, colour_type, depth):
             if count:
                 row.append(bits << (8 - count))
             rows.append(bytes(row))
-        assert channels
     return rows
 
 

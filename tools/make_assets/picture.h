@@ -11,7 +11,6 @@ struct Colour {
 
 inline Colour operator+(Colour a, Colour b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 inline Colour operator*(Colour a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-inline Colour operator*(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 inline Colour mix(Colour a, Colour b, double t) { return a * (1 - t) + b * t; }
 
 // One pixel as it is stored in the files.

@@ -15,7 +15,6 @@ double note_frequency(double midi_note);
 class Phase {
  public:
   double advance(double frequency);
-  double value() const { return phase_; }
 
  private:
   double phase_ = 0;
