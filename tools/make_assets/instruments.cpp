@@ -7,8 +7,6 @@
 
 namespace {
 
-double sine(double phase) { return std::sin(2 * pi * phase); }
-
 // Held at 1 after the attack until the note's end, then a half-cosine to silence.
 double held(double t, double attack, double length, double release) {
   if (t < attack) return 0.5 - 0.5 * std::cos(pi * t / attack);

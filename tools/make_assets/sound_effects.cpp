@@ -7,8 +7,6 @@
 
 namespace {
 
-double sine(double phase) { return std::sin(2 * pi * phase); }
-
 // Rises to 1 over the attack, then falls away with the given time constant.
 double strike(double t, double attack, double decay) {
   return t < attack ? t / attack : std::exp(-(t - attack) / decay);

@@ -7,6 +7,8 @@ int samples_for(double seconds) { return static_cast<int>(std::lround(seconds * 
 
 double note_frequency(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69) / 12); }
 
+double sine(double phase) { return std::sin(2 * pi * phase); }
+
 double Phase::advance(double frequency) {
   phase_ += frequency / sample_rate;
   phase_ -= std::floor(phase_);

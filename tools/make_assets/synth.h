@@ -10,6 +10,8 @@ inline constexpr double pi = 3.14159265358979323846;
 int samples_for(double seconds);
 // Frequency of a MIDI note number (69 is A 440 Hz).
 double note_frequency(double midi_note);
+// The sine of a phase in cycles: 1 is a whole turn.
+double sine(double phase);
 
 // A running oscillator phase in cycles (0..1), so a frequency can glide without jumps.
 class Phase {
