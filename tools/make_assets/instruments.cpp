@@ -15,14 +15,12 @@ double held(double t, double attack, double length, double release) {
   return 0;
 }
 
-Samples note_buffer(double seconds) { return Samples(static_cast<std::size_t>(samples_for(seconds))); }
-
 }  // namespace
 
 Samples bass_note(double midi_note, double length) {
   constexpr double release = 0.02;
   const double f = note_frequency(midi_note);
-  Samples s = note_buffer(length + release);
+  Samples s = silence(length + release);
   Phase phase;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
@@ -36,7 +34,7 @@ Samples bass_note(double midi_note, double length) {
 Samples pluck_note(double midi_note, double length) {
   constexpr double release = 0.03;
   const double f = note_frequency(midi_note);
-  Samples s = note_buffer(length + release);
+  Samples s = silence(length + release);
   Phase carrier;
   Phase modulator;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -52,7 +50,7 @@ Samples pad_chord(const std::vector<double>& midi_notes, double length) {
   constexpr double attack = 0.25;
   constexpr double release = 0.5;
   constexpr double detune_cents = 6;
-  Samples s = note_buffer(length + release);
+  Samples s = silence(length + release);
   for (double note : midi_notes) {
     for (double cents : {-detune_cents, detune_cents}) {
       const double f = note_frequency(note + cents / 100);
@@ -72,7 +70,7 @@ Samples pad_chord(const std::vector<double>& midi_notes, double length) {
 Samples lead_note(double midi_note, double length) {
   constexpr double release = 0.08;
   const double f = note_frequency(midi_note);
-  Samples s = note_buffer(length + release);
+  Samples s = silence(length + release);
   Phase phase;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
@@ -85,7 +83,7 @@ Samples lead_note(double midi_note, double length) {
 }
 
 Samples kick_drum() {
-  Samples s = note_buffer(0.3);
+  Samples s = silence(0.3);
   Phase phase;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
@@ -96,7 +94,7 @@ Samples kick_drum() {
 }
 
 Samples snare_drum() {
-  Samples s = note_buffer(0.25);
+  Samples s = silence(0.25);
   Random noise(201);
   Biquad body = Biquad::band_pass(1800, 0.7);
   Phase tone;
@@ -109,7 +107,7 @@ Samples snare_drum() {
 }
 
 Samples closed_hat() {
-  Samples s = note_buffer(0.08);
+  Samples s = silence(0.08);
   Random noise(202);
   Biquad hiss = Biquad::high_pass(7000, 0.7);
   for (std::size_t i = 0; i < s.size(); ++i) {

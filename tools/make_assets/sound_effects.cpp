@@ -21,7 +21,7 @@ Samples finished(Samples s, double peak, double fade_out) {
 }  // namespace
 
 Samples knock_sound() {
-  Samples s(static_cast<std::size_t>(samples_for(0.09)));
+  Samples s = silence(0.09);
   Random noise(101);
   Biquad click = Biquad::band_pass(2600, 1.5);
   Phase body;
@@ -38,7 +38,7 @@ Samples knock_sound() {
 
 Samples colour_change_sound() {
   constexpr double length = 0.32;
-  Samples s(static_cast<std::size_t>(samples_for(length)));
+  Samples s = silence(length);
   Phase carrier;
   Phase modulator;
   Phase fifth;
@@ -55,7 +55,7 @@ Samples colour_change_sound() {
 }
 
 Samples burst_sound() {
-  Samples s(static_cast<std::size_t>(samples_for(0.45)));
+  Samples s = silence(0.45);
   Random noise(103);
   // The pop: a bright crack that dies fast over a duller puff that lasts.
   Biquad crack = Biquad::band_pass(3200, 0.8);
@@ -82,7 +82,7 @@ Samples burst_sound() {
 }
 
 Samples shot_sound() {
-  Samples s(static_cast<std::size_t>(samples_for(0.25)));
+  Samples s = silence(0.25);
   Random noise(105);
   Biquad air = Biquad::low_pass(1500, 0.7);
   Phase carrier;
@@ -98,7 +98,7 @@ Samples shot_sound() {
 }
 
 Samples grab_sound() {
-  Samples s(static_cast<std::size_t>(samples_for(0.1)));
+  Samples s = silence(0.1);
   Phase tone;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
@@ -126,7 +126,7 @@ Samples bell_sound() {
                                              {3.011, 0.2, 0.25},
                                              {4.166, 0.15, 0.15}}};
   constexpr double fundamental = 587.33;  // D5
-  Samples s(static_cast<std::size_t>(samples_for(1.6)));
+  Samples s = silence(1.6);
   Random noise(106);
   Biquad hit = Biquad::high_pass(3000, 0.7);
   for (std::size_t i = 0; i < s.size(); ++i) {

@@ -5,6 +5,8 @@
 
 int samples_for(double seconds) { return static_cast<int>(std::lround(seconds * sample_rate)); }
 
+Samples silence(double seconds) { return Samples(static_cast<std::size_t>(samples_for(seconds))); }
+
 double note_frequency(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69) / 12); }
 
 double sine(double phase) { return std::sin(2 * pi * phase); }

@@ -8,6 +8,8 @@ using Samples = std::vector<double>;
 inline constexpr double pi = 3.14159265358979323846;
 
 int samples_for(double seconds);
+// That many seconds of silence, for a sound to be written or added into.
+Samples silence(double seconds);
 // Frequency of a MIDI note number (69 is A 440 Hz).
 double note_frequency(double midi_note);
 // The sine of a phase in cycles: 1 is a whole turn.
