@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-double smooth(double t) { return t * t * (3 - 2 * t); }
-
-}  // namespace
+#include "tools/make_assets/shaping.h"
 
 double ValueNoise::lattice(std::int64_t x, std::int64_t y) const {
   std::uint64_t h = seed_ ^ (static_cast<std::uint64_t>(x) * 0x9e3779b97f4a7c15ULL) ^
@@ -22,8 +18,8 @@ double ValueNoise::at(double x, double y) const {
   const double fy = std::floor(y);
   const auto ix = static_cast<std::int64_t>(fx);
   const auto iy = static_cast<std::int64_t>(fy);
-  const double tx = smooth(x - fx);
-  const double ty = smooth(y - fy);
+  const double tx = smoothstep(0, 1, x - fx);
+  const double ty = smoothstep(0, 1, y - fy);
   const double top = lattice(ix, iy) * (1 - tx) + lattice(ix + 1, iy) * tx;
   const double bottom = lattice(ix, iy + 1) * (1 - tx) + lattice(ix + 1, iy + 1) * tx;
   return top * (1 - ty) + bottom * ty;
