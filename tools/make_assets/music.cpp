@@ -54,9 +54,7 @@ const std::array<std::vector<MelodyNote>, 8> melody{{
 long sample_at(double beats) { return std::lround(beats * beat * sample_rate); }
 
 void add(Samples& mix, const Samples& sound, double at_beat, double level) {
-  Samples scaled = sound;
-  for (double& s : scaled) s *= level;
-  add_looped(mix, scaled, sample_at(at_beat));
+  add_looped(mix, sound, sample_at(at_beat), level);
 }
 
 void play_bar(Samples& mix, int bar) {

@@ -106,10 +106,10 @@ void normalise(Samples& samples, double peak) {
   for (double& s : samples) s *= peak / loudest;
 }
 
-void add_looped(Samples& mix, const Samples& sound, long start) {
+void add_looped(Samples& mix, const Samples& sound, long start, double level) {
   const auto n = static_cast<long>(mix.size());
   for (std::size_t i = 0; i < sound.size(); ++i) {
     const long at = ((start + static_cast<long>(i)) % n + n) % n;
-    mix[static_cast<std::size_t>(at)] += sound[i];
+    mix[static_cast<std::size_t>(at)] += sound[i] * level;
   }
 }

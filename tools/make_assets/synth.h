@@ -45,6 +45,6 @@ class Biquad {
 void fade_ends(Samples& samples, double fade_in_seconds, double fade_out_seconds);
 // Scales so that the loudest sample is at peak.
 void normalise(Samples& samples, double peak);
-// Adds the sound into the mix starting at a sample; anything past the end comes
-// round to the start again, as it would when the mix plays in a loop.
-void add_looped(Samples& mix, const Samples& sound, long start);
+// Adds the sound, times level, into the mix starting at a sample; anything past the
+// end comes round to the start again, as it would when the mix plays in a loop.
+void add_looped(Samples& mix, const Samples& sound, long start, double level);
