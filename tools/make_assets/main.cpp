@@ -1,5 +1,6 @@
-// Writes every file the game loads into one folder. The output depends on nothing
-// but this code and the font face, so running it again gives the same bytes.
+// Writes every file the game loads into one folder. The output depends on this code,
+// the font face and the FreeType, libpng and zlib versions, and on nothing that
+// changes from run to run, so running it again gives the same bytes.
 
 #include <exception>
 #include <filesystem>
