@@ -12,6 +12,8 @@ fuzzer="$build/${target}_fuzzer"
 
 # The targets' own stderr (the loaders name every file they cannot load) is closed;
 # libFuzzer and the sanitizers still report.
+# To see a target's own message for a failing input, rerun that input without
+# -close_fd_mask=2: "$build/<target>_fuzzer <input>".
 options=(-close_fd_mask=2 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
 
 regressions=("$here/regressions/$target"/*)
