@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "runtime/device.h"
 
 // What the runtime's modules need of each other, and nothing the game calls.
@@ -7,6 +8,8 @@
 void begin_picture();
 // input: the input that read_mouse and read_key_state answer until the next frame.
 void take_input(const device::Input& input);
+// Every loader: the one stderr line that names a file left unloaded and says why.
+void report_not_loaded(const std::string& file, const std::string& why);
 
 // Each module puts back its own start state (reset_runtime calls them all).
 void reset_pictures();    // sprite slots, background, colour keys, blend value

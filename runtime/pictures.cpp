@@ -1,7 +1,7 @@
 #include "runtime/pictures.h"
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <string>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -38,7 +38,7 @@ std::uint32_t font_colour_key() { return font_key; }
 void load_sprite(const TextString& file, int slot) {
   log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
   if (slot < 0 || slot >= sprite_slot_count) {
-    std::fprintf(stderr, "orbelquist: cannot load %s: no sprite slot %d\n", file.text.c_str(), slot);
+    report_not_loaded(file.text, "no sprite slot " + std::to_string(slot));
     return;
   }
   std::unique_ptr<Image>& target = sprites[static_cast<std::size_t>(slot)];

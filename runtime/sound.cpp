@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +16,6 @@ constexpr std::size_t largest_wave_file = 16u * 1024u * 1024u;
 
 std::bitset<sound_slot_count> filled_slots;
 
-void report_not_loaded(const TextString& file, const std::string& why) {
-  std::fprintf(stderr, "orbelquist: cannot load %s: %s\n", file.text.c_str(), why.c_str());
-}
-
 bool is_wave(const std::vector<std::uint8_t>& bytes) {
   static constexpr std::uint8_t riff[] = {'R', 'I', 'F', 'F'};
   static constexpr std::uint8_t wave[] = {'W', 'A', 'V', 'E'};
@@ -34,7 +29,7 @@ std::optional<std::vector<std::uint8_t>> read_wave_file(const TextString& file) 
   FileBytes read = read_file_bytes(file.text, largest_wave_file);
   if (read.ok && !is_wave(read.bytes)) read.failure = "not a RIFF/WAVE file";
   if (!read.failure.empty()) {
-    report_not_loaded(file, read.failure);
+    report_not_loaded(file.text, read.failure);
     return std::nullopt;
   }
   return std::move(read.bytes);
@@ -53,14 +48,14 @@ void empty_slot(int slot) {
 void load_sound(const TextString& file, int slot, int /*buffers*/) {
   log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
   if (!valid_slot(slot)) {
-    report_not_loaded(file, "no sound slot " + std::to_string(slot));
+    report_not_loaded(file.text, "no sound slot " + std::to_string(slot));
     return;
   }
   empty_slot(slot);
   const auto bytes = read_wave_file(file);
   if (!bytes) return;
   if (!device::load_sound(slot, *bytes)) {
-    report_not_loaded(file, "the sound device did not take it");
+    report_not_loaded(file.text, "the sound device did not take it");
     return;
   }
   filled_slots[static_cast<std::size_t>(slot)] = true;
@@ -79,7 +74,7 @@ void play_music(const TextString& file, int loop) {
     return;
   }
   if (!device::play_music(*bytes, loop != 0))
-    report_not_loaded(file, "the sound device did not take it");
+    report_not_loaded(file.text, "the sound device did not take it");
 }
 
 void stop_music() { device::stop_music(); }

@@ -1,6 +1,6 @@
 #include "runtime/text.h"
 #include <array>
-#include <cstdio>
+#include <string>
 #include <memory>
 #include <optional>
 #include "runtime/builtin_font.h"
@@ -45,7 +45,7 @@ void make_current(int slot) {
 void load_font(const TextString& file, int slot) {
   log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
   if (!is_font_slot(slot)) {
-    std::fprintf(stderr, "orbelquist: cannot load %s: no font slot %d\n", file.text.c_str(), slot);
+    report_not_loaded(file.text, "no font slot " + std::to_string(slot));
     return;
   }
   std::unique_ptr<Image>& font = fonts[static_cast<std::size_t>(slot)];
