@@ -1,23 +1,29 @@
-// Draws the asset files the way the game draws them (through the runtime, with its
-// blend values and ghost trails) into eight screens side by side, saved as one PNG to
-// look at: fields in play, the title, the question screens and the name entry. The
+// Draws the asset files with the game's own code (its set-up, frames of play and its
+// screens, on the headless device) into eight screens side by side, saved as one PNG
+// to look at: fields in play, the title, the question screens and the name entry. The
 // click rectangles of the screens are outlined, to see whether the words sit on them.
 
 #include <png.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/ball_field.h"
+#include "game/floating_numbers.h"
+#include "game/game_main.h"
+#include "game/globals.h"
+#include "game/levels.h"
+#include "game/profile.h"
+#include "game/record_arrays.h"
+#include "game/screens.h"
+#include "game/sparks.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
-#include "runtime/text.h"
-
-TextString make_build_stamp() { return TextString("preview"); }
 
 namespace {
 
@@ -44,116 +50,91 @@ void outline(const Rectangle& r) {
   }
 }
 
-void text(int font, Number blend, const char* words, int x, int y) {
-  select_font(font);
-  set_blend_mode(blend);
-  draw_text(words, x, y);
-}
-
-// A puff of sparks fading outwards, as a few frames after a hit.
-void sparks(int slot, int x, int y, int count, double spread) {
-  for (int i = 0; i < count; ++i) {
-    const double angle = i * 2.399;
-    const double reach = spread * (0.3 + 0.7 * ((i * 7) % count) / count);
-    set_blend_mode(1.0 - 0.8 * reach / spread);
-    draw_sprite(slot, x + static_cast<int>(std::sin(angle) * reach), y - static_cast<int>(std::cos(angle) * reach));
-  }
-}
-
-struct Ball {
-  int colour;
-  double x, y, speed, direction;
+// Balls at (x, y) with their colour, heading and speed; the first is the player's.
+struct BallPlace {
+  Number colour, x, y, direction, speed;
 };
 
-// As the game draws the field: the player's aura and every ball, then five ghosts
-// behind each ball (on the ball itself when it rests), the player's aura included.
-void field(const std::vector<Ball>& balls) {
-  constexpr double trail_divisor = 3;
-  const Ball& player = balls.front();
-  set_blend_mode(0.2);
-  draw_sprite(player.colour + 10, static_cast<int>(player.x - 22), static_cast<int>(player.y - 22));
-  for (const Ball& b : balls) {
-    set_blend_mode(0.6);
-    draw_sprite(b.colour, static_cast<int>(b.x - 8), static_cast<int>(b.y - 8));
+void place_balls(std::initializer_list<BallPlace> places) {
+  while (balls.size1 > 0) delete_ball(balls, 0);
+  for (const BallPlace& p : places) {
+    add_ball(p.x, p.y, p.direction);
+    Ball& b = element(balls, balls.size1 - 1);
+    b.colour = p.colour;
+    b.speed = p.speed;
   }
-  for (const Ball& b : balls) {
-    for (int k = 10; k >= 2; k -= 2) {
-      set_blend_mode(0.3);
-      const double t = b.speed * k / trail_divisor;
-      const double dx = std::sin(b.direction * 3.14159265358979 / 180) * t;
-      const double dy = -std::cos(b.direction * 3.14159265358979 / 180) * t;
-      draw_sprite(b.colour, static_cast<int>(b.x - 8 + dx), static_cast<int>(b.y - 8 + dy));
-      if (&b == &player) draw_sprite(b.colour + 10, static_cast<int>(b.x - 22 + dx), static_cast<int>(b.y - 22 + dy));
-    }
+}
+
+// Each scene starts without the sparks and numbers of the one before.
+void clear_effects() {
+  hit_sparks = {};
+  burst_sparks = {};
+  points_numbers = {};
+  score_numbers = {};
+}
+
+// Frames of play as the frame loop runs them; the last one stays on the screen.
+void play_frames(int frames) {
+  game_state = GameState::Playing;
+  time_left = level_frames;
+  for (int i = 0; i < frames; ++i) {
+    if (i > 0) show_frame();
+    run_playing_block();
+  }
+}
+
+// Frames of the screen of `state`, with no button held.
+void screen_frames(Number state, int frames) {
+  game_state = state;
+  for (int i = 0; i < frames; ++i) {
+    if (i > 0) show_frame();
+    run_screens();
   }
 }
 
 void play_field() {
-  field({{0, 160, 150, 0, 0},
-         {0, 60, 60, 0, 0},
-         {1, 250, 80, 4, 60},
-         {2, 90, 190, 2, 225},
-         {1, 220, 200, 0, 0},
-         {2, 280, 30, 0, 0}});
-  sparks(20, 60 - 8, 60 - 8, 16, 18);
-  sparks(21, 240, 60, 16, 14);
-  sparks(22, 40, 150, 26, 30);
-  text(1, 0.3, "59", 140, 0);
-  text(1, 0.8, "75", 110, 110);
-  text(0, 0.9, "1230", 130, 215);
+  place_balls({{0, 160, 150, 0, 0}, {0, 60, 60, 0, 0}, {1, 250, 80, 60, 4}, {2, 90, 190, 225, 2},
+               {1, 220, 200, 0, 0}, {2, 280, 30, 0, 0}});
+  spawn_hit_sparks(52, 52, 0);
+  spawn_hit_sparks(240, 60, 1);
+  spawn_burst_sparks(40, 150, 2);
+  add_points_number(110, 110, 0, 0, 75);
+  add_score_number(130, 210, 0, 0, 1230);
+  play_frames(8);
 }
 
 // The player's ball in flight, to see the aura's ghosts.
 void shot_field() {
-  field({{1, 200, 120, 6, 250}, {0, 100, 80, 0, 0}, {2, 60, 200, 0, 0}, {0, 270, 210, 1, 30}});
-  sparks(21, 280, 120, 16, 10);
-  text(1, 0.3, "42", 140, 0);
+  place_balls({{1, 200, 120, 250, 6}, {0, 100, 80, 0, 0}, {2, 60, 200, 0, 0}, {0, 270, 210, 30, 1}});
+  play_frames(1);
 }
 
-void title() {
-  sparks(23, 70, 180, 26, 36);
-  sparks(21, 250, 190, 26, 30);
-  sparks(20, 270, 40, 26, 22);
-  text(0, 1, "Welcome to", 80, 20);
-  text(1, 1, "ORBELQUIST", 25, 60);
-  text(0, 1, "Start Game", 80, 140);
-}
+void title() { screen_frames(GameState::Title, 30); }
 
 void pause_question() {
-  text(0, 0.7, "EXIT GAME?", 80, 100);
-  text(0, 0.7, "Yes  /  No", 80, 120);
+  screen_frames(GameState::PauseQuestion, 1);
   outline({210, 120, 240, 140});
   outline({80, 120, 130, 140});
 }
 
 void level_completed() {
-  text(1, 1, "COMPLETED", 20, 10);
-  text(1, 1, "LEVEL 3", 20, 40);
-  text(0, 1, "TIME-BONUS: 215", 20, 80);
-  text(0, 1, "YOUR SCORE: 1230", 20, 110);
-  text(0, 1, "CONTINUE?   Yes/No ", 20, 140);
+  level = 3;
+  time_bonus = 215;
+  score = 1230;
+  screen_frames(GameState::LevelCompleted, 1);
   outline({200, 140, 240, 160});
   outline({260, 140, 290, 160});
 }
 
 void game_over() {
-  text(1, 1, "GAME OVER", 50, 0);
-  text(1, 1, "Highscore", 50, 40);
-  const char* table[] = {"1.AAA - 1000", "2.BBB - 800", "3.CCC - 600", "4.DDD - 400", "5.EEE - 200"};
-  for (int i = 0; i < 5; ++i) text(0, 1, table[i], 50, 80 + 20 * i);
-  text(0, 1, "NEW GAME?  Yes/No ", 25, 210);
+  screen_frames(GameState::GameOver, 1);
   outline({200, 210, 245, 240});
   outline({265, 210, 290, 240});
 }
 
 void name_entry() {
-  sparks(23, 250, 120, 26, 30);
-  text(0, 1, "Your Score: ", 80, 60);
-  text(1, 1, "1230", 120, 80);
-  text(1, 1, "NEW HIGSCORE", 5, 20);
-  text(0, 1, "Enter your name:", 40, 140);
-  text(1, 1, "K F C", 100, 170);
-  text(0, 1, "OK", 150, 210);
+  score = 1230;
+  screen_frames(GameState::ScoreEntry, 30);
   for (int left : {90, 150, 210}) {
     outline({left, 170, left + 30, 185});
     outline({left, 185, left + 30, 200});
@@ -190,13 +171,8 @@ int main(int argc, char** argv) {
   const std::string out_path = std::filesystem::absolute(argv[2]).string();
   // The runtime loads by plain file names, as the game does from its own folder.
   std::filesystem::current_path(argv[1]);
-  load_font("TextFont.png", 0);
-  load_font("AnzeigeFont.png", 1);
-  const char* sprite_files[] = {"Rot20.bmp",     "Gruen20.bmp",    "Blau20.bmp",     "AuraRot.bmp",
-                                "AuraGruen.bmp", "AuraBlau.bmp",   "StaubRot.bmp",   "StaubGruen.bmp",
-                                "StaubBlau.bmp", "feuer.bmp"};
-  const int sprite_slots[] = {0, 1, 2, 10, 11, 12, 20, 21, 22, 23};
-  for (int i = 0; i < 10; ++i) load_sprite(sprite_files[i], sprite_slots[i]);
+  init_game_globals();
+  set_up_game();
 
   const int width = 320 * columns;
   const int height = 240 * rows;
@@ -204,6 +180,7 @@ int main(int argc, char** argv) {
   for (std::size_t s = 0; s < scenes.size(); ++s) {
     load_background(scenes[s].background);
     show_frame();  // starts a picture with the background
+    clear_effects();
     scenes[s].draw();
     const int left = static_cast<int>(s % columns) * 320;
     const int top = static_cast<int>(s / columns) * 240;
