@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include <vector>
 #include "runtime/files.h"
 #include "runtime_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -336,15 +335,11 @@ TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
     write_file_text(1, "NEW");
     write_file_int32(1, 1000 - 200 * k);
   }
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous_handler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 10;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int result = close_file_channel(1);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous_handler);
+  int result = -1;
+  {  // only the commit runs under the limit
+    const FileSizeLimit limit(10);
+    result = close_file_channel(1);
+  }
 
   EXPECT_EQ(result, 0);
   EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
