@@ -1,5 +1,3 @@
-#include <string>
-#include <vector>
 #include "game/profile.h"
 #include "game/screens.h"
 #include "game/title_screen.h"
@@ -17,20 +15,7 @@ class TitleScreenTest : public ScreenTest {
 
 TEST_F(TitleScreenTest, TextsLieOverTheFireworks) {
   run_screens();
-  const auto t = texts();
-  ASSERT_EQ(t.size(), 3u);
-  struct Expected {
-    std::string text;
-    int font, x, y;
-  };
-  const Expected expected[] = {
-      {"Welcome to", 0, 80, 20}, {"ORBELQUIST", 1, 25, 60}, {"Start Game", 0, 80, 140}};
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_EQ(t[i].text, expected[i].text);
-    EXPECT_EQ(t[i].slot, expected[i].font) << t[i].text;
-    EXPECT_EQ(t[i].x, expected[i].x) << t[i].text;
-    EXPECT_EQ(t[i].y, expected[i].y) << t[i].text;
-  }
+  expect_texts({{"Welcome to", 0, 80, 20}, {"ORBELQUIST", 1, 25, 60}, {"Start Game", 0, 80, 140}});
   // The first call bursts at once; its sparks are drawn before any text.
   bool text_seen = false;
   int sparks = 0;
