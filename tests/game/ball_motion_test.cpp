@@ -7,6 +7,7 @@
 #include "runtime/maths.h"
 #include "tests/game/field_test_support.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Wall{"acrossTop", 100, 10, 180, 4, 0, 1, 100, 8},
         Wall{"acrossBottom", 100, 230, 0, 4, 180, 1, 100, 232},
         Wall{"corner", 9, 231, 30, 4, 210, 2, 8, 232}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 TEST_P(Walls, AWallCrossedByAnyAmountReflectsSoundsPuffsAndClampsAfterThePuff) {
   const Wall& w = GetParam();

@@ -8,6 +8,7 @@
 #include "runtime/text_string.h"
 #include "tests/game/field_test_support.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, EachNumberKind,
     ::testing::Values(NumberKind{"points", add_points_number, &points_numbers, 1, Number(0.05), 39, 39},
                       NumberKind{"score", add_score_number, &score_numbers, 0, Number(0.01), 120, 119}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 TEST_P(EachNumberKind, FadesInThenOutOverItsBuildsNumberOfFrames) {
   const NumberKind& kind = GetParam();

@@ -7,14 +7,9 @@
 #include "runtime/maths.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/sound_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
-
-// Table rows are named in the test output.
-template <class Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 constexpr Number red = 0;
 constexpr Number green = 1;
@@ -255,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"PlayersBarReachesGreen", red, 100, green, 130, green, 2},
                       PictureCase{"OthersBarReachesPlayer", green, 130, red, 100, red, 2},
                       PictureCase{"SquaresApart", green, 130, blue, 100, green, 2}),
-    case_name<PictureCase>);
+    case_name);
 
 struct TruncationCase {
   const char* name;
@@ -281,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, TruncatedCentreTest,
     ::testing::Values(TruncationCase{"JustApart", 116, false},
                       TruncationCase{"JustTouching", Number(115.9), true}),
-    case_name<TruncationCase>);
+    case_name);
 
 struct ScoreNumberCase {
   const char* name;
@@ -308,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, ScoreNumberTest,
     ::testing::Values(ScoreNumberCase{"Left", 20, 20}, ScoreNumberCase{"AtTheLimit", 280, 280},
                       ScoreNumberCase{"PastTheLimit", Number(280.5), Number(240.5)}),
-    case_name<ScoreNumberCase>);
+    case_name);
 
 struct Point {
   Number x;

@@ -9,14 +9,9 @@
 #include "runtime/text.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/sound_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
-
-// Table rows are named in the test output.
-template <class Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 class LevelTimeTest : public GameTest {
  protected:
@@ -77,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"TimeAndBallsLeft", 3, 20, 0}, LimitCase{"TimeRunsOut", 2, 20, 1},
                       LimitCase{"TimeLongGone", -10, 1, 1}, LimitCase{"TooManyBalls", 500, 21, 1},
                       LimitCase{"BothAtOnce", 2, 21, 2}),
-    case_name<LimitCase>);
+    case_name);
 
 struct DisplayCase {
   const char* name;
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"OneSecond", frames_per_second, "1"},
                       DisplayCase{"UnderASecond", frames_per_second - 1, zero_text},
                       DisplayCase{"LastFrame", 1, zero_text}),
-    case_name<DisplayCase>);
+    case_name);
 
 // The frame loop's play steps, in their order, with the frame shown after them.
 void play_frame() {
@@ -162,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, LastBallFrameTest,
     ::testing::Values(LastBallCase{"FirstFrameOfTheLevel", level_frames, 300},
                       LastBallCase{"FrameTheTimeRunsOut", 2, 0}),
-    case_name<LastBallCase>);
+    case_name);
 
 TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
   test_wav::load_game_sounds();

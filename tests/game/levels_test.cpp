@@ -7,14 +7,9 @@
 #include "runtime/maths.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/sound_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
-
-// Table rows are named in the test output.
-template <class Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 class LevelsTest : public GameTest {
  protected:
@@ -176,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PenaltyCase{"ShotBurstABall", 0, 2, 0, false},
                       PenaltyCase{"ShotTookAColour", 0, 1, 0, false},
                       PenaltyCase{"NoShotSinceTheStart", 0, 1, 0, false}),
-    case_name<PenaltyCase>);
+    case_name);
 
 struct BonusCase {
   Number time_left;

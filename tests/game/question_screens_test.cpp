@@ -11,6 +11,7 @@
 #include "runtime/screen.h"
 #include "runtime/text.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/support/case_name.h"
 
 using QuestionScreensTest = ScreenTest;
 
@@ -72,8 +73,7 @@ TEST_P(AnswerTest, OnlyAHeldButtonStrictlyInsideAnswers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, AnswerTest, ::testing::ValuesIn(answers),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rectangles, AnswerTest, ::testing::ValuesIn(answers), case_name);
 
 TEST_F(QuestionScreensTest, PauseQuestionDrawsWithTheCurrentFont) {
   for (const int font : {0, 1}) {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelTextCase{"FullBonus", 1, 300, 1450, "1", "300", "1450"},
                       LevelTextCase{"ZeroBonus", 14, 0, 87655, "14", zero_text(),
                                     "87655"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 // The "No" press stays held into the score entry, which runs in the same call: the press
 // lies outside its rectangles, so no letter moves, but the latch is taken.
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NewPlayTest,
     ::testing::Values(NewPlayCase{"NextLevel", GameState::LevelCompleted, 220, 150, 8},
                       NewPlayCase{"NewGame", GameState::GameOver, 220, 225, 5}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 TEST_F(QuestionScreensTest, GameOverShowsTheTable) {
   game_state = GameState::GameOver;

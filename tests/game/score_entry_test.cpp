@@ -8,6 +8,7 @@
 #include "game/score_entry.h"
 #include "game/screens.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/support/case_name.h"
 
 class ScoreEntryTest : public ScreenTest {
  protected:
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"EqualToTheFifthRow", 200, "200", false},
                       ScoreCase{"JustAboveTheFifthRow", 201, "201", true},
                       ScoreCase{"Best", 123456, "123456", true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 struct StepCase {
   const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"ADownWrapsToZ", 225, 192, 'A', 'A', 'A', "AAZ"},
                       StepCase{"YUpIsZ", 165, 177, 'Y', 'Y', 'Y', "YZY"},
                       StepCase{"BDownIsA", 105, 192, 'B', 'B', 'B', "ABB"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 // Every bound of the columns and rows, each with the other coordinate well inside.
 TEST_F(ScoreEntryTest, PressesOnABoundChangeNoLetter) {

@@ -6,6 +6,7 @@
 #include "game/screens.h"
 #include "runtime/maths.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/support/case_name.h"
 
 using ScreensTest = ScreenTest;
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PulseCase{"PassingOneTurnsDown", 0.9375, 0.125, 0, 1.0625, -0.125},
         PulseCase{"FallingBelowTheFloorTurnsUp", 0.5, -0.125, 0, 0.375, 0.125},
         PulseCase{"LandingInsideTheBandKeepsGoing", 0.625, -0.125, 0, 0.5, -0.125}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);
 
 // Several hundred texts over the question screens, in the order a player meets them.
 TEST_F(ScreensTest, PulsingOverManyFramesFollowsTheNumberType) {
@@ -154,4 +155,4 @@ INSTANTIATE_TEST_SUITE_P(
                    "Welcome to", false},
         SwitchCase{"TitlePressToPlay", GameState::Title, 165, 225, GameState::Playing, "OK",
                    false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    case_name);

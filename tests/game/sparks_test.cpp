@@ -9,6 +9,7 @@
 #include "runtime/maths.h"
 #include "tests/game/field_test_support.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ const SparkKind burst_kind{"burst", add_burst_spark, spawn_burst_sparks, update_
 
 class EachSparkKind : public Sparks, public ::testing::WithParamInterface<SparkKind> {};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EachSparkKind, ::testing::Values(hit_kind, burst_kind),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, EachSparkKind, ::testing::Values(hit_kind, burst_kind), case_name);
 
 TEST_P(EachSparkKind, IsDrawnForItsBuildsNumberOfFramesNeverAtAlphaOneOrZero) {
   const SparkKind& kind = GetParam();

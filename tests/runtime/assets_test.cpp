@@ -15,6 +15,7 @@
 #include "runtime/text.h"
 #include "runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"LeftLetter", 1, "K F C", 100, 170, 0, 1, {90, 170, 120, 200}},
                       AnswerCase{"MiddleLetter", 1, "K F C", 100, 170, 2, 1, {150, 170, 180, 200}},
                       AnswerCase{"RightLetter", 1, "K F C", 100, 170, 4, 1, {210, 170, 240, 200}}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    case_name);
 
 // The name letters step up in the upper half of their column and down in the lower
 // half, so each letter's ink reaches into both.

@@ -7,6 +7,7 @@
 #include "runtime/sound.h"
 #include "runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
@@ -82,8 +83,7 @@ TEST_P(SoundFileTest, OnlyASaneWaveFilePlaysAsMusic) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SoundFileTest, ::testing::ValuesIn(file_cases()),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SoundFileTest, ::testing::ValuesIn(file_cases()), case_name);
 
 using SoundTest = RuntimeTest;
 
