@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "game/globals.h"
+#include "game/profile.h"
 #include "runtime/maths.h"
 #include "runtime/pictures.h"
 #include "tests/runtime/runtime_fixture.h"
@@ -27,3 +28,6 @@ class GameTest : public RuntimeTest {
     }
   }
 };
+
+// What a zero looks like on screen in this build.
+inline std::string zero_text() { return handheld_build ? ".0" : "0"; }

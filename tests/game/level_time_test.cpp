@@ -101,14 +101,12 @@ TEST_P(TimeDisplayTest, ShowsWholeSecondsInTheDisplayFontWithTheBlendInForce) {
   EXPECT_EQ(drawn[1].text, GetParam().shown);
 }
 
-const std::string zero_text = handheld_build ? ".0" : "0";
-
 INSTANTIATE_TEST_SUITE_P(
     TimeLeft, TimeDisplayTest,
     ::testing::Values(DisplayCase{"FirstFrame", level_frames - 1, "59"},
                       DisplayCase{"OneSecond", frames_per_second, "1"},
-                      DisplayCase{"UnderASecond", frames_per_second - 1, zero_text},
-                      DisplayCase{"LastFrame", 1, zero_text}),
+                      DisplayCase{"UnderASecond", frames_per_second - 1, zero_text()},
+                      DisplayCase{"LastFrame", 1, zero_text()}),
     case_name);
 
 // The frame loop's play steps, in their order, with the frame shown after them.

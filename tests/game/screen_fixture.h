@@ -83,6 +83,3 @@ class ScreenTest : public GameTest {
     return out;
   }
 };
-
-// What a zero looks like on screen in this build.
-inline std::string zero_text() { return handheld_build ? ".0" : "0"; }

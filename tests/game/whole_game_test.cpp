@@ -8,7 +8,7 @@
 #include "game/profile.h"
 #include "runtime/headless/headless_device.h"
 #include "tests/game/game_assets.h"
-#include "tests/game/screen_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/game/scripted_input.h"
 
 namespace {
