@@ -12,7 +12,6 @@
 
 namespace {
 
-using field_test::calls_of;
 using Kind = DrawCall::Kind;
 
 class BallDrawing : public GameTest {
@@ -27,7 +26,7 @@ class BallDrawing : public GameTest {
     append_ball(balls, Ball{id, x, y, 0, 0, alpha, direction, speed, colour});
   }
 
-  std::vector<DrawCall> sprites() const { return calls_of(drawn, Kind::Sprite); }
+  std::vector<DrawCall> sprites() const { return calls_of(Kind::Sprite); }
 };
 
 // The aura's corner is 22 from the centre, the ball's 8; both truncated toward zero.

@@ -1,9 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
-#include <vector>
 #include "game/globals.h"
-#include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/sound.h"
 #include "tests/support/bmp_writer.h"
@@ -26,14 +24,6 @@ inline int times_played(int slot) {
   int n = 0;
   for (const headless::SoundEvent& e : headless::state().sounds_played) n += e.slot == slot;
   return n;
-}
-
-// The drawing calls of one kind, in order.
-inline std::vector<DrawCall> calls_of(const std::vector<DrawCall>& calls, DrawCall::Kind kind) {
-  std::vector<DrawCall> out;
-  for (const DrawCall& c : calls)
-    if (c.kind == kind) out.push_back(c);
-  return out;
 }
 
 // The handheld cap starts at 0 until the set-up sets it; tests that want their sparks

@@ -12,7 +12,6 @@
 
 namespace {
 
-using field_test::calls_of;
 using Kind = DrawCall::Kind;
 
 using FloatingNumbers = GameTest;
@@ -43,7 +42,7 @@ TEST_P(EachNumberKind, FadesInThenOutOverItsBuildsNumberOfFrames) {
   for (int frame = 0; frame < 300 && kind.numbers->size1 > 0; ++frame) {
     drawn.clear();
     update_floating_numbers();
-    const std::vector<DrawCall> texts = calls_of(drawn, Kind::Text);
+    const std::vector<DrawCall> texts = calls_of(Kind::Text);
     ASSERT_LE(texts.size(), 1u);
     for (const DrawCall& t : texts) {
       EXPECT_EQ(t.slot, kind.font);
@@ -77,7 +76,7 @@ TEST_P(EachNumberKind, DeletingANumberInAPassHandlesTheOneThatMovedIntoItsPlace)
   const FloatingNumber& f = element(*kind.numbers, 0);
   EXPECT_EQ(f.x, 53);
   EXPECT_EQ(f.alpha, Number(0.05));
-  const std::vector<DrawCall> texts = calls_of(drawn, Kind::Text);
+  const std::vector<DrawCall> texts = calls_of(Kind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].x, 53);
   EXPECT_EQ(texts[0].y, 60);
@@ -85,11 +84,11 @@ TEST_P(EachNumberKind, DeletingANumberInAPassHandlesTheOneThatMovedIntoItsPlace)
 
 TEST_F(FloatingNumbers, BothFontsAreSelectedInEveryCallTextFontLast) {
   update_floating_numbers();
-  const std::vector<DrawCall> fonts = calls_of(drawn, Kind::Font);
+  const std::vector<DrawCall> fonts = calls_of(Kind::Font);
   ASSERT_EQ(fonts.size(), 2u);
   EXPECT_EQ(fonts[0].slot, 1);
   EXPECT_EQ(fonts[1].slot, 0);
-  EXPECT_TRUE(calls_of(drawn, Kind::Text).empty());
+  EXPECT_TRUE(calls_of(Kind::Text).empty());
 }
 
 TEST_F(FloatingNumbers, PointsAreDrawnInTheDisplayFontBeforeTheScoreInTheTextFont) {
@@ -117,7 +116,7 @@ TEST_F(FloatingNumbers, NumbersMoveTheirSpeedInTheirDirection) {
     for (int frame = 1; frame <= 2; ++frame) {
       drawn.clear();
       update_floating_numbers();
-      const std::vector<DrawCall> texts = calls_of(drawn, Kind::Text);
+      const std::vector<DrawCall> texts = calls_of(Kind::Text);
       ASSERT_EQ(texts.size(), 1u);
       EXPECT_EQ(texts[0].x, 100 + frame * c.dx) << c.direction;
       EXPECT_EQ(texts[0].y, 100 + frame * c.dy) << c.direction;

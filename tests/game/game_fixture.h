@@ -18,6 +18,13 @@ class GameTest : public RuntimeTest {
     seed_random(12345);
   }
 
+  // How many times the file was loaded as the background.
+  int backgrounds_loaded(const std::string& file) const {
+    int n = 0;
+    for (const DrawCall& c : calls_of(DrawCall::Kind::Background)) n += c.text == file;
+    return n;
+  }
+
   // Ball pictures: 16 x 16 discs in slots 0..2 (red, green, blue), keyed around the disc.
   void load_ball_pictures() {
     const std::uint32_t colours[3] = {0xe02020, 0x20e020, 0x2020e0};

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 #include "game/game_main.h"
@@ -19,12 +18,6 @@ class LevelTimeTest : public GameTest {
     GameTest::SetUp();
     test_wav::write_music();
     game_state = GameState::Playing;
-  }
-
-  int red_backgrounds_loaded() const {
-    return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawCall& c) {
-      return c.kind == DrawCall::Kind::Background && c.text == "HintergrundRot.bmp";
-    }));
   }
 };
 
@@ -63,7 +56,7 @@ TEST_P(TimeAndBallLimitTest, EndsTheGameForEachTestThatFires) {
 
   EXPECT_EQ(time_left, c.time_left - 1);
   EXPECT_EQ(game_state, c.ends > 0 ? GameState::ScoreEntry : GameState::Playing);
-  EXPECT_EQ(red_backgrounds_loaded(), c.ends);
+  EXPECT_EQ(backgrounds_loaded("HintergrundRot.bmp"), c.ends);
   EXPECT_EQ(test_wav::music_starts(), c.ends);
 }
 
@@ -147,7 +140,7 @@ TEST_P(LastBallFrameTest, CompletesTheLevelBeforeTheTimeIsCounted) {
   EXPECT_EQ(score, GetParam().bonus);
   EXPECT_EQ(level, 1);
   EXPECT_EQ(time_left, level_frames - 1);
-  EXPECT_EQ(red_backgrounds_loaded(), 1);
+  EXPECT_EQ(backgrounds_loaded("HintergrundRot.bmp"), 1);
   EXPECT_EQ(test_wav::music_starts(), 1);
 }
 
@@ -177,7 +170,7 @@ TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
 
   play_frame();
   EXPECT_EQ(game_state, GameState::ScoreEntry);
-  EXPECT_EQ(red_backgrounds_loaded(), 1);
+  EXPECT_EQ(backgrounds_loaded("HintergrundRot.bmp"), 1);
 }
 
 TEST_F(LevelTimeTest, ShotOfSpeedZeroAddsThePenaltyBallInItsOwnFrame) {

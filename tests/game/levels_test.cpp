@@ -30,12 +30,6 @@ class LevelsTest : public GameTest {
     append_ball(balls, b);
     next_ball_id += 1;
   }
-
-  int backgrounds_loaded(const std::string& file) const {
-    return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](const DrawCall& c) {
-      return c.kind == DrawCall::Kind::Background && c.text == file;
-    }));
-  }
 };
 
 TEST_F(LevelsTest, AddBallAppendsAMovingBallWithTheNextIdAndARandomColour) {

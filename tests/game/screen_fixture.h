@@ -75,11 +75,4 @@ class ScreenTest : public GameTest {
     const auto all = text_strings();
     return std::find(all.begin(), all.end(), text) != all.end();
   }
-
-  std::vector<DrawCall> calls_of(DrawCall::Kind kind) const {
-    std::vector<DrawCall> out;
-    for (const DrawCall& c : drawn)
-      if (c.kind == kind) out.push_back(c);
-    return out;
-  }
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-using field_test::calls_of;
 using Kind = DrawCall::Kind;
 
 class Sparks : public GameTest {
@@ -27,7 +26,7 @@ class Sparks : public GameTest {
   std::vector<DrawCall> sprites_of_update(void (*update)()) {
     drawn.clear();
     update();
-    return calls_of(drawn, Kind::Sprite);
+    return calls_of(Kind::Sprite);
   }
 };
 
@@ -259,7 +258,7 @@ TEST_F(Sparks, TheFirstFireworksCallBurstsAtOnceAtARandomPlaceAndColour) {
   run_fireworks();
   EXPECT_EQ(fireworks_timer, timer);
   ASSERT_EQ(burst_sparks.size1, burst_spark_count);
-  const std::vector<DrawCall> sprites = calls_of(drawn, Kind::Sprite);
+  const std::vector<DrawCall> sprites = calls_of(Kind::Sprite);
   ASSERT_EQ(static_cast<int>(sprites.size()), burst_spark_count) << "updated in the same call";
   for (const DrawCall& s : sprites) {
     EXPECT_EQ(s.slot, 20 + colour);

@@ -30,6 +30,14 @@ class RuntimeTest : public ::testing::Test {
 
   const std::filesystem::path& folder() const { return folder_->path(); }
 
+  // The drawing calls of one kind, in order.
+  std::vector<DrawCall> calls_of(DrawCall::Kind kind) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : drawn)
+      if (c.kind == kind) out.push_back(c);
+    return out;
+  }
+
   std::vector<DrawCall> drawn;
 
  private:
