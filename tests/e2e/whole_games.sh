@@ -30,11 +30,7 @@ source "$here/screen_reading.sh"
 source "$here/player_moves.sh"
 source "$here/highscore_table.sh"
 
-rm -rf "$ARTIFACTS"
-mkdir -p "$ARTIFACTS"
-trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
-prepare_screen_reading
-new_game_folder
+begin_scenario
 HIGHSCORES="$GAME_FOLDER/Highscore.dat"
 
 expect_changed() {
@@ -164,10 +160,16 @@ while :; do
   ball=$(find_player_ball "$SHOT")
   [ -n "$ball" ] || continue
   read -r ball_x ball_y <<<"$ball"
+  # The level time may run out between the screenshot and the click: a click where the
+  # score entry has its letters or "OK" would then answer it. A ball there is left
+  # alone; the time ends the game if nothing else does.
+  if [ "$ball_x" -ge 85 ] && [ "$ball_x" -le 245 ] && [ "$ball_y" -ge 165 ]; then
+    sleep 0.4
+    continue
+  fi
   click_at "$ball_x" "$ball_y"
   shots=$((shots + 1))
-  # The penalty ball, and the end it may bring, come a few frames after the click; the
-  # next click must not land on the score entry's letters or "OK".
+  # The penalty ball, and the end it may bring, come a few frames after the click.
   sleep 0.4
 done
 keep_shot last-field "$E2E_WORK/last-field.png"
