@@ -95,6 +95,7 @@ background_of() {
 differing_pixels() {
   local count
   count=$(compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true)
+  [[ "$count" =~ ^[0-9] ]] || fail "cannot compare $(basename "$1") with $(basename "$2"): $count"
   echo "${count%%.*}"
 }
 
