@@ -11,8 +11,6 @@ function ink(px, py) {
   return pixel[base[1] + py * width[1] + px]
 }
 
-function nearest(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
-
 END {
   pi = atan2(0, -1)
   margin = 20

@@ -43,8 +43,6 @@ function centre_blob(    step, x, y, sum_x, sum_y, count) {
   }
 }
 
-function nearest(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
-
 BEGIN {
   pi = atan2(0, -1)
   # The disc's radius is 8 and the aura's 22: two rings in between.

@@ -13,3 +13,6 @@ FNR == 1 { ++images; field = 0; base[images] = stored }
     else if (field == 3) height[images] = $i + 0
   }
 }
+
+# The whole number nearest to v, halves away from zero.
+function nearest(v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5) }
