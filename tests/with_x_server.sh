@@ -7,6 +7,7 @@ ready=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$ready"' EXIT
+trap 'exit 143' TERM INT  # so that a stopped test still takes its server down
 
 for _ in $(seq 300); do
   [ -s "$ready" ] && break

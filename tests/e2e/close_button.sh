@@ -17,11 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/game_session.sh"
 source "$here/screen_reading.sh"
 
-rm -rf "$ARTIFACTS"
-mkdir -p "$ARTIFACTS"
-trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
-prepare_screen_reading
-new_game_folder
+begin_scenario
 
 step "the window opens on the title screen"
 start_game

@@ -27,7 +27,18 @@ stop_game() {
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=""
 }
-trap stop_game EXIT
+
+# Every scenario begins alike: an empty ARTIFACTS folder, screen reading ready and a
+# fresh game folder. The game and the scratch folders go when the script ends, also
+# when it is stopped: bash runs no EXIT trap on a signal it does not handle.
+begin_scenario() {
+  rm -rf "$ARTIFACTS"
+  mkdir -p "$ARTIFACTS"
+  trap 'stop_game; rm -rf "$GAME_FOLDER" "$E2E_WORK"' EXIT
+  trap 'exit 143' TERM INT
+  prepare_screen_reading
+  new_game_folder
+}
 
 # A fresh folder holding the program and its asset files, and nothing else: the game
 # reads and writes "Highscore.dat" beside itself.
