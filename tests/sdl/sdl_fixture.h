@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include "runtime/device.h"
-#include "runtime/program_end.h"
 #include "runtime/start.h"
+#include "tests/support/test_run.h"
 
 // Every test starts the runtime afresh on the real SDL device, in a window whose caption
 // is the test's own, with a scratch folder for the files it writes; the device closes
@@ -15,10 +15,7 @@ class SdlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_runtime();
-    folder_ =
-        std::filesystem::temp_directory_path() / ("orbelquist-sdl-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    previous_folder_ = std::filesystem::current_path();
+    folder_ = std::make_unique<test_run::WorkingFolder>();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     caption_ = std::string("orbelquist-") + info->name();
     project_settings.screen_width = 320;
@@ -28,29 +25,18 @@ class SdlTest : public ::testing::Test {
 
   void TearDown() override {
     device::close();
-    std::filesystem::current_path(previous_folder_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
   int start() { return start_runtime(0, 0, "", 10, caption_.c_str()); }
 
-  // The exit code with which f ended the program, or -1 when it returned.
-  template <class F>
-  static int exit_code_of(F f) {
-    try {
-      f();
-    } catch (const ProgramEnd& end) {
-      return end.exit_code;
-    }
-    return -1;
-  }
+  static int exit_code_of(const std::function<void()>& f) { return test_run::exit_code_of(f); }
 
-  std::string file(const std::string& name) const { return (folder_ / name).string(); }
+  std::string file(const std::string& name) const { return (folder_->path() / name).string(); }
   const std::string& caption() const { return caption_; }
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_folder_;
+  std::unique_ptr<test_run::WorkingFolder> folder_;
   std::string caption_;
 };
 
