@@ -64,15 +64,15 @@ device::Input SoakPlayer::next() {
 }
 
 void SoakPlayer::plan_for(int screen) {
-  if (screen == 0) {
+  if (screen == GameState::Playing) {
     plan_play();
-  } else if (screen == 1) {
+  } else if (screen == GameState::PauseQuestion) {
     plan_pause_question();
-  } else if (screen == 2) {
+  } else if (screen == GameState::LevelCompleted) {
     plan_level_completed();
-  } else if (screen == 3) {
+  } else if (screen == GameState::GameOver) {
     plan_game_over();
-  } else if (screen == 4) {
+  } else if (screen == GameState::Title) {
     plan_title();
   } else {
     plan_score_entry();
