@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev
+  xvfb xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   libfreetype-dev fonts-dejavu-core
 )
