@@ -5,11 +5,11 @@
 #include <unistd.h>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
 #include "runtime_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ class FileStartTest : public RuntimeTest, public ::testing::WithParamInterface<S
 TEST_P(FileStartTest, TakesTheFirstBytesUpToTheCount) {
   std::vector<std::uint8_t> bytes(GetParam().file_size);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
-  std::ofstream("file.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  test_file::write_file("file.dat", bytes);
 
   const FileBytes got = read_file_start("file.dat", GetParam().count);
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -12,6 +11,7 @@
 #include <vector>
 #include "runtime/files.h"
 #include "runtime_fixture.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -21,17 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class FilesTest : public RuntimeTest {
  protected:
-  static void put(const fs::path& file, const Bytes& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-
-  static Bytes get(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
   std::set<std::string> names_in_folder() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder()))
@@ -62,7 +51,7 @@ TEST_F(FilesTest, AMissingFileDoesNotOpenAndCannotBeRead) {
 
 TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
   fs::create_directory(folder() / "folder.dat");
-  put(folder() / "largest.dat", Bytes(std::size_t{1} << 20, 7));
+  test_file::write_file(folder() / "largest.dat", Bytes(std::size_t{1} << 20, 7));
   struct Case {
     const char* name;
     int opened;
@@ -79,7 +68,7 @@ TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
 TEST_F(FilesTest, AFileOverOneMebibyteIsReadUpToThere) {
   Bytes bytes = old_table();
   bytes.resize(2 << 20, 0xab);
-  put(folder() / "Highscore.dat", bytes);
+  test_file::write_file(folder() / "Highscore.dat", bytes);
 
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
   EXPECT_EQ(file_channel_size(1), 1 << 20);
@@ -104,7 +93,7 @@ TEST_F(FilesTest, Int32sRoundTripAsLittleEndianIncludingNegativesAndExtremes) {
   for (const std::int32_t v : values) write_file_int32(1, v);
   ASSERT_EQ(close_file_channel(1), 1);
 
-  const Bytes on_disk = get(folder() / "Highscore.dat");
+  const Bytes on_disk = test_file::read_file(folder() / "Highscore.dat");
   ASSERT_EQ(on_disk.size(), 4 * std::size(values));
   EXPECT_EQ(Bytes(on_disk.begin() + 8, on_disk.begin() + 12), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(Bytes(on_disk.begin() + 16, on_disk.begin() + 20), (Bytes{0x38, 0xFF, 0xFF, 0xFF}));
@@ -126,11 +115,11 @@ TEST_F(FilesTest, TextIsWrittenAsItsCharactersAlone) {
   for (const char* name : {"AAA", "", "B", "\xC4\xFF"}) write_file_text(0, TextString(name));
   write_file_text(0, TextString(std::string("Z\0Y", 3)));
   ASSERT_EQ(close_file_channel(0), 1);
-  EXPECT_EQ(get(folder() / "names.dat"), (Bytes{'A', 'A', 'A', 'B', 0xC4, 0xFF, 'Z', 0, 'Y'}));
+  EXPECT_EQ(test_file::read_file(folder() / "names.dat"), (Bytes{'A', 'A', 'A', 'B', 0xC4, 0xFF, 'Z', 0, 'Y'}));
 }
 
 TEST_F(FilesTest, TextReadsConsumeTheCountAndStopAtTheFirstZero) {
-  put(folder() / "names.dat", Bytes{'A', 0, 'B', 'X', 'Y', 'Z', 0, 0, 0, 'Q', 'R'});
+  test_file::write_file(folder() / "names.dat", Bytes{'A', 0, 'B', 'X', 'Y', 'Z', 0, 0, 0, 'Q', 'R'});
   ASSERT_EQ(open_file_channel(3, "names.dat", 1), 1);
   struct Step {
     int count;
@@ -152,7 +141,7 @@ TEST_F(FilesTest, ReadingPastTheEndEndsTheProgramWithCode3) {
   };
   const Case cases[] = {{35, -1}, {36, -1}, {34, 3}, {31, 3}, {3, 3}, {0, 3}};
   for (const Case& c : cases) {
-    put(folder() / "Highscore.dat", Bytes(c.size, 'A'));
+    test_file::write_file(folder() / "Highscore.dat", Bytes(c.size, 'A'));
     ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
     const int code = exit_code_of([] {
       for (int k = 0; k < 5; ++k) {
@@ -168,7 +157,7 @@ TEST_F(FilesTest, ReadingPastTheEndEndsTheProgramWithCode3) {
 }
 
 TEST_F(FilesTest, ReadsAndWritesNeedAChannelOpenForThem) {
-  put(folder() / "in.dat", Bytes(8, 1));
+  test_file::write_file(folder() / "in.dat", Bytes(8, 1));
   ASSERT_EQ(open_file_channel(4, "in.dat", 1), 1);
   ASSERT_EQ(open_file_channel(5, "out.dat", 0), 1);
   std::int32_t v = 0;
@@ -227,7 +216,7 @@ TEST_F(FilesTest, EveryChannelWorksOnItsOwn) {
 }
 
 TEST_F(FilesTest, AReadIsHeldInMemorySoNoDescriptorStaysOpen) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   const int before = open_descriptors();
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
   EXPECT_EQ(open_descriptors(), before);
@@ -238,7 +227,7 @@ TEST_F(FilesTest, AReadIsHeldInMemorySoNoDescriptorStaysOpen) {
 }
 
 TEST_F(FilesTest, ReopeningAChannelReadsFromTheFirstByteAgain) {
-  put(folder() / "Highscore.dat", Bytes{1, 0, 0, 0, 2, 0, 0, 0});
+  test_file::write_file(folder() / "Highscore.dat", Bytes{1, 0, 0, 0, 2, 0, 0, 0});
   std::int32_t v = 0;
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
   read_file_int32(1, v);
@@ -248,15 +237,15 @@ TEST_F(FilesTest, ReopeningAChannelReadsFromTheFirstByteAgain) {
 }
 
 TEST_F(FilesTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
-  put(folder() / "Highscore.dat", Bytes(100, 9));
+  test_file::write_file(folder() / "Highscore.dat", Bytes(100, 9));
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "KFC");
   write_file_int32(1, 700);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), Bytes(100, 9))
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), Bytes(100, 9))
       << "the old file stands until the close";
   EXPECT_EQ(names_in_folder().size(), 2u) << "the new bytes wait beside it";
   ASSERT_EQ(close_file_channel(1), 1);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), (Bytes{'K', 'F', 'C', 0xBC, 0x02, 0, 0}));
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), (Bytes{'K', 'F', 'C', 0xBC, 0x02, 0, 0}));
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
   EXPECT_EQ(fs::status(folder() / "Highscore.dat").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -264,10 +253,10 @@ TEST_F(FilesTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
 }
 
 TEST_F(FilesTest, AFileWrittenWithNothingIsEmpty) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   ASSERT_EQ(close_file_channel(1), 1);
-  EXPECT_TRUE(get(folder() / "Highscore.dat").empty());
+  EXPECT_TRUE(test_file::read_file(folder() / "Highscore.dat").empty());
 }
 
 TEST_F(FilesTest, ReopeningAWrittenChannelCommitsItFirst) {
@@ -281,36 +270,36 @@ TEST_F(FilesTest, ReopeningAWrittenChannelCommitsItFirst) {
 }
 
 TEST_F(FilesTest, AResetDropsAWrittenFileWithoutTouchingTheOldOne) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "NEW");
   reset_runtime();
-  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
   EXPECT_EQ(close_file_channel(1), 1) << "the channel is closed";
 }
 
 TEST_F(FilesTest, ClosingWhatHasNothingToCommitSucceeds) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   EXPECT_EQ(close_file_channel(1), 1);
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
   EXPECT_EQ(close_file_channel(1), 1);
   EXPECT_EQ(close_file_channel(1), 1);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
 }
 
 TEST_F(FilesTest, OtherModesOpenNothingAndCloseTheChannel) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   for (const int mode : {2, -1, 100}) {
     ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
     EXPECT_EQ(open_file_channel(1, "Highscore.dat", mode), 0) << "mode " << mode;
     EXPECT_EQ(file_channel_size(1), 0) << "mode " << mode;
   }
-  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
 }
 
 TEST_F(FilesTest, AFileThatCannotBeCreatedGivesZero) {
-  put(folder() / "plain", Bytes{1});
+  test_file::write_file(folder() / "plain", Bytes{1});
   for (const char* name : {"missing/Highscore.dat", "plain/Highscore.dat", ""}) {
     EXPECT_EQ(open_file_channel(1, name, 0), 0) << name;
     EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to: " << name;
@@ -323,13 +312,13 @@ TEST_F(FilesTest, AFileInAnotherFolderIsWrittenThere) {
   ASSERT_EQ(open_file_channel(1, "sub/Highscore.dat", 0), 1);
   write_file_text(1, "AB");
   ASSERT_EQ(close_file_channel(1), 1);
-  EXPECT_EQ(get(folder() / "sub" / "Highscore.dat"), (Bytes{'A', 'B'}));
+  EXPECT_EQ(test_file::read_file(folder() / "sub" / "Highscore.dat"), (Bytes{'A', 'B'}));
 }
 
 // A write that fails half way (here: past the file size limit) must leave the old
 // file whole and no temporary file behind.
 TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   for (int k = 0; k < 5; ++k) {
     write_file_text(1, "NEW");
@@ -342,7 +331,7 @@ TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
   }
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
   EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "the channel is closed";
 }
@@ -350,7 +339,7 @@ TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
 // The same through permissions, which root does not feel.
 TEST_F(FilesTest, AFolderMadeReadOnlyAfterTheOpenFailsTheCommit) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  put(folder() / "Highscore.dat", old_table());
+  test_file::write_file(folder() / "Highscore.dat", old_table());
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "NEW");
   fs::permissions(folder(),
@@ -359,7 +348,7 @@ TEST_F(FilesTest, AFolderMadeReadOnlyAfterTheOpenFailsTheCommit) {
   const int result = close_file_channel(1);
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(get(folder() / "Highscore.dat"), old_table());
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
 }
 
 }  // namespace

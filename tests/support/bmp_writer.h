@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
-#include <string>
 #include <vector>
+#include "tests/support/file_contents.h"
 
 // Writes small 24-bit BMP files for tests, from a function of (x, y) giving 0xRRGGBB.
 namespace test_bmp {
@@ -49,10 +48,8 @@ std::vector<std::uint8_t> encode(int width, int height, PixelAt pixel_at) {
   return b;
 }
 
-inline void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
+// Pictures go to disk like any other test file.
+using test_file::write_file;
 
 // The sprite colour key: red 255, green 0, blue 128.
 inline constexpr std::uint32_t sprite_key = 0xff0080;
