@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -12,6 +10,7 @@
 #include "game/globals.h"
 #include "runtime/dyn_array.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/highscore_file.h"
 #include "tests/support/file_size_limit.h"
 
 using namespace std::string_literals;
@@ -19,6 +18,9 @@ using namespace std::string_literals;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using highscore_file::put_record;
+using highscore_file::read_bytes;
+using highscore_file::write_bytes;
 
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
@@ -45,32 +47,11 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 const std::vector<Entry> default_table = {
     {"AAA", 1000}, {"BBB", 800}, {"CCC", 600}, {"DDD", 400}, {"EEE", 200}};
 
-// One record as the file holds it: the 3 bytes of the name field, then the score
-// least significant byte first.
-void put_record(Bytes& bytes, const std::string& field, std::int32_t value) {
-  EXPECT_EQ(field.size(), 3u) << "a name field is 3 bytes";
-  bytes.insert(bytes.end(), field.begin(), field.end());
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
-}
-
 // The file of the first five entries, whose names are three characters each.
 Bytes file_of(const std::vector<Entry>& entries) {
   Bytes bytes;
   for (std::size_t k = 0; k < 5; ++k) put_record(bytes, entries[k].name, std::int32_t(entries[k].score));
   return bytes;
-}
-
-const std::filesystem::path table_file = "Highscore.dat";
-
-void write_bytes(const Bytes& bytes) {
-  std::ofstream out(table_file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes read_bytes() {
-  std::ifstream in(table_file, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class HighscoreTest : public GameTest {

@@ -1,12 +1,11 @@
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
 #include "game/profile.h"
 #include "game/score_entry.h"
 #include "game/screens.h"
+#include "tests/game/highscore_file.h"
 #include "tests/game/screen_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -172,24 +171,6 @@ TEST_F(ScoreEntryTest, OkEdgesAndAnUpPointerDoNothing) {
   EXPECT_TRUE(entered_name.text.empty());
 }
 
-static std::vector<std::uint8_t> file_bytes(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The five rows as the file holds them: name and little-endian score.
-static std::vector<std::pair<std::string, std::int32_t>> file_rows(const char* name) {
-  const auto b = file_bytes(name);
-  std::vector<std::pair<std::string, std::int32_t>> rows;
-  for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
-    const std::uint32_t v = b[at + 3] | b[at + 4] << 8 | b[at + 5] << 16 |
-                            static_cast<std::uint32_t>(b[at + 6]) << 24;
-    rows.push_back({std::string(b.begin() + at, b.begin() + at + 3),
-                    static_cast<std::int32_t>(v)});
-  }
-  return rows;
-}
-
 TEST_F(ScoreEntryTest, OkWithoutANewHighscoreStoresTheHiddenLetters) {
   score = 150;
   level = 4;
@@ -205,7 +186,7 @@ TEST_F(ScoreEntryTest, OkWithoutANewHighscoreStoresTheHiddenLetters) {
   EXPECT_EQ(element(highscore_scores, 5), 150);
   const std::vector<std::pair<std::string, std::int32_t>> unchanged = {
       {"AAA", 1000}, {"BBB", 800}, {"CCC", 600}, {"DDD", 400}, {"EEE", 200}};
-  EXPECT_EQ(file_rows("Highscore.dat"), unchanged);
+  EXPECT_EQ(highscore_file::read_rows(), unchanged);
 }
 
 TEST_F(ScoreEntryTest, ConfirmingTheStartLettersStoresKfc) {
@@ -216,7 +197,7 @@ TEST_F(ScoreEntryTest, ConfirmingTheStartLettersStoresKfc) {
   EXPECT_EQ(entered_name.text, "KFC");
   EXPECT_EQ(element(highscore_names, 0).text, "KFC");
   EXPECT_EQ(element(highscore_scores, 0), 1500);
-  const auto rows = file_rows("Highscore.dat");
+  const auto rows = highscore_file::read_rows();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], (std::pair<std::string, std::int32_t>{"KFC", 1500}));
   EXPECT_EQ(rows[4], (std::pair<std::string, std::int32_t>{"DDD", 400}));

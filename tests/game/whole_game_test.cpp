@@ -1,7 +1,5 @@
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include "game/game_main.h"
@@ -9,6 +7,7 @@
 #include "runtime/headless/headless_device.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/highscore_file.h"
 #include "tests/game/scripted_input.h"
 
 namespace {
@@ -40,29 +39,12 @@ bool shows(const std::vector<DrawCall>& frame, const std::string& text) {
   return false;
 }
 
-void write_table(const std::vector<std::pair<std::string, std::int32_t>>& rows) {
-  std::ofstream out("Highscore.dat", std::ios::binary);
-  for (const auto& [name, score] : rows) {
-    out.write(name.data(), 3);
-    const auto v = static_cast<std::uint32_t>(score);
-    const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
-                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-    out.write(bytes, 4);
-  }
-}
-
 // The table as the file holds it, written the way the game-over screen writes its rows.
 std::vector<std::string> rows_in_file() {
-  std::ifstream in("Highscore.dat", std::ios::binary);
-  const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   std::vector<std::string> rows;
-  for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
-    const auto v = static_cast<std::int32_t>(b[at + 3] | b[at + 4] << 8 | b[at + 5] << 16 |
-                                             static_cast<std::uint32_t>(b[at + 6]) << 24);
-    rows.push_back(std::to_string(rows.size() + 1) + "." +
-                   std::string(b.begin() + at, b.begin() + at + 3) + " - " +
+  for (const auto& [name, v] : highscore_file::read_rows())
+    rows.push_back(std::to_string(rows.size() + 1) + "." + name + " - " +
                    (v == 0 ? zero_text() : std::to_string(v)));
-  }
   return rows;
 }
 
@@ -71,7 +53,7 @@ std::vector<std::string> rows_in_file() {
 TEST_F(WholeGameTest, FromTheTitleToTheTableAndOut) {
   copy_game_assets_here();
   // A table of losing scores, so that whatever the level scored enters it.
-  write_table({{"ZED", -10}, {"YAK", -20}, {"XIA", -30}, {"WES", -40}, {"VAL", -50}});
+  highscore_file::write_rows({{"ZED", -10}, {"YAK", -20}, {"XIA", -30}, {"WES", -40}, {"VAL", -50}});
 
   const int s = static_cast<int>(level_frames);  // the frame in which the time runs out
   headless::state().script = {
