@@ -3,6 +3,7 @@
 #include <string>
 #include "game/globals.h"
 #include "game/profile.h"
+#include "game/record_arrays.h"
 #include "runtime/maths.h"
 #include "runtime/pictures.h"
 #include "tests/runtime/runtime_fixture.h"
@@ -16,6 +17,20 @@ class GameTest : public RuntimeTest {
     RuntimeTest::SetUp();
     init_game_globals();
     seed_random(12345);
+  }
+
+  // Appends a ball of the field, at rest unless given a speed; ids follow next_ball_id,
+  // so the first one put is the player's ball.
+  static void put_ball(Number x, Number y, Number colour = 0, Number speed = 0) {
+    Ball b{};
+    b.id = next_ball_id;
+    b.x = x;
+    b.y = y;
+    b.alpha = Number(0.6);
+    b.colour = colour;
+    b.speed = speed;
+    append_ball(balls, b);
+    next_ball_id += 1;
   }
 
   // How many times the file was loaded as the background.

@@ -27,18 +27,6 @@ class HitsTest : public GameTest {
     shot_pending = 1;
   }
 
-  // Appends a ball at rest; the first one is the player's ball.
-  static void put_ball(Number x, Number y, Number colour) {
-    Ball b{};
-    b.id = next_ball_id;
-    b.x = x;
-    b.y = y;
-    b.alpha = Number(0.6);
-    b.colour = colour;
-    append_ball(balls, b);
-    next_ball_id += 1;
-  }
-
   // Fully opaque rectangles as ball pictures, so that touching is plain box overlap.
   static void load_box_picture(int slot, int width, int height) {
     const std::string name = "box" + std::to_string(slot) + ".bmp";

@@ -108,16 +108,6 @@ void play_frame() {
   show_frame();
 }
 
-void put_resting_ball(Number x, Number y) {
-  Ball b{};
-  b.id = next_ball_id;
-  b.x = x;
-  b.y = y;
-  b.alpha = Number(0.6);
-  append_ball(balls, b);
-  next_ball_id += 1;
-}
-
 struct LastBallCase {
   const char* name;
   Number time_left;
@@ -130,7 +120,7 @@ class LastBallFrameTest : public LevelTimeTest,
 // The completion runs before the time test and resets the time, so a level can still
 // be won in the frame its time would run out.
 TEST_P(LastBallFrameTest, CompletesTheLevelBeforeTheTimeIsCounted) {
-  put_resting_ball(100, 100);
+  put_ball(100, 100);
   time_left = GetParam().time_left;
 
   play_frame();
@@ -152,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
   test_wav::load_game_sounds();
-  put_resting_ball(20, 20);
+  put_ball(20, 20);
   for (const int y : {20, 60, 180, 220}) {
     for (const int x : {40, 80, 120, 200, 240}) {
-      if (balls.size1 < 20) put_resting_ball(x, y);
+      if (balls.size1 < 20) put_ball(x, y);
     }
   }
   ASSERT_EQ(balls.size1, 20);
@@ -175,8 +165,8 @@ TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
 
 TEST_F(LevelTimeTest, ShotOfSpeedZeroAddsThePenaltyBallInItsOwnFrame) {
   test_wav::load_game_sounds();
-  put_resting_ball(100, 100);
-  put_resting_ball(250, 60);
+  put_ball(100, 100);
+  put_ball(250, 60);
   time_left = level_frames;
   // Grabbed at its centre and let go at the very same point.
   aiming = 1;

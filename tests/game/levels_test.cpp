@@ -18,18 +18,6 @@ class LevelsTest : public GameTest {
     test_wav::load_game_sounds();
     test_wav::write_music();
   }
-
-  // A ball of the field as the rules leave it; ids follow next_ball_id.
-  static void put_ball(Number x, Number y, Number speed) {
-    Ball b{};
-    b.id = next_ball_id;
-    b.x = x;
-    b.y = y;
-    b.alpha = Number(0.6);
-    b.speed = speed;
-    append_ball(balls, b);
-    next_ball_id += 1;
-  }
 };
 
 TEST_F(LevelsTest, AddBallAppendsAMovingBallWithTheNextIdAndARandomColour) {
@@ -73,7 +61,7 @@ TEST_P(LevelLayoutTest, ReplacesTheFieldWithNumberedBallsInRandomPlaces) {
   const LayoutCase c = GetParam();
   // A field left from earlier play, with ids that must not survive.
   next_ball_id = 40;
-  for (int k = 0; k < 3; ++k) put_ball(50, 50, 0);
+  for (int k = 0; k < 3; ++k) put_ball(50, 50);
   level_ball_count = c.level_ball_count;
 
   // Each ball draws x, y, direction, then its colour.
@@ -128,8 +116,8 @@ class PenaltyBallTest : public LevelsTest, public ::testing::WithParamInterface<
 
 TEST_P(PenaltyBallTest, AddsOneBallAtTheCentreForAShotThatDidNothing) {
   const PenaltyCase c = GetParam();
-  put_ball(40, 40, c.speed);
-  put_ball(200, 60, 0);
+  put_ball(40, 40, 0, c.speed);
+  put_ball(200, 60);
   chain = c.chain;
   shot_pending = c.shot_pending;
   seed_random(5);
@@ -175,7 +163,7 @@ struct BonusCase {
 class TimeBonusTest : public LevelsTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(TimeBonusTest, PaysFivePointsPerWholeSecondLeft) {
-  put_ball(100, 100, 0);
+  put_ball(100, 100);
   ball_count = 1;
   score = 1000;
   time_left = GetParam().time_left;
@@ -193,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(TimeLeft, TimeBonusTest,
                                            BonusCase{frames_per_second - 1, 0}));
 
 TEST_F(LevelsTest, CompletedLevelPreparesTheNextOne) {
-  put_ball(100, 100, 0);
+  put_ball(100, 100);
   ball_count = 1;
   level_ball_count = 5;
   level = 2;
@@ -224,7 +212,7 @@ struct CapCase {
 class BallCountCapTest : public LevelsTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(BallCountCapTest, RaisesTheBallCountUpToTwenty) {
-  put_ball(100, 100, 0);
+  put_ball(100, 100);
   ball_count = 1;
   level_ball_count = GetParam().level_ball_count;
 
@@ -246,8 +234,8 @@ struct CompletionCase {
 class CompletionTest : public LevelsTest, public ::testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(CompletionTest, CompletesOnlyWhenThePlayersBallIsAlone) {
-  put_ball(100, 100, 0);
-  put_ball(200, 100, 0);
+  put_ball(100, 100);
+  put_ball(200, 100);
   ball_count = GetParam().ball_count;
   level = 4;
   score = 50;
