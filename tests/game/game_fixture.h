@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include "game/globals.h"
 #include "game/profile.h"
@@ -15,8 +16,13 @@ class GameTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    init_game_globals();
-    seed_random(12345);
+    start_game(12345);
+  }
+
+  // The runtime restarted and the game back at its start, with the given seed.
+  void restart(std::uint32_t seed) {
+    RuntimeTest::restart();
+    start_game(seed);
   }
 
   // Appends a ball of the field, at rest unless given a speed; ids follow next_ball_id,
@@ -48,6 +54,12 @@ class GameTest : public RuntimeTest {
       test_bmp::write_file(name, test_bmp::disc(16, colours[slot]));
       load_sprite(name.c_str(), slot);
     }
+  }
+
+ private:
+  static void start_game(std::uint32_t seed) {
+    init_game_globals();
+    seed_random(seed);
   }
 };
 

@@ -118,12 +118,7 @@ class ShotScenario : public GameTest {
   // Plays the game from its start with the seed and the script for the given number
   // of frames, from a fresh runtime, device and globals.
   void play(std::uint32_t seed, std::vector<headless::ScriptedFrame> script, int frames) {
-    reset_runtime();
-    headless::reset();
-    init_game_globals();
-    seed_random(seed);
-    drawn.clear();
-    headless::state().home_folder = folder().string();
+    restart(seed);
     headless::state().script = std::move(script);
     headless::state().quit_after_frames = static_cast<std::uint64_t>(frames);
     ASSERT_EQ(exit_code_of([] { game_main(); }), 0);

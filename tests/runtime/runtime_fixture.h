@@ -14,11 +14,18 @@
 class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    folder_ = std::make_unique<test_run::WorkingFolder>();
+    restart();
+    draw_log = &drawn;
+  }
+
+  // A fresh runtime and device with nothing drawn, in the same folder; tests that play
+  // several runs call it again between them.
+  void restart() {
     reset_runtime();
     headless::reset();
-    folder_ = std::make_unique<test_run::WorkingFolder>();
-    headless::state().home_folder = folder_->path().string();
-    draw_log = &drawn;
+    headless::state().home_folder = folder().string();
+    drawn.clear();
   }
 
   void TearDown() override {
