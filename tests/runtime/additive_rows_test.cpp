@@ -44,14 +44,14 @@ TEST_F(AdditiveRowsTest, EveryPixelOfARowGetsItsOwnSum) {
       const std::string name = "row" + std::to_string(width) + ".bmp";
       test_bmp::write_file(name, test_bmp::encode(width, 2, [](int x, int) { return column_colour(x); }));
       load_sprite(name.c_str(), 3);
-      std::fill(screen.pixels.begin(), screen.pixels.end(), under);
+      fill_screen(under);
       set_blend_mode(half ? Number(0.5) : Number(1));
       draw_sprite(3, left, 50);
       for (int y = 49; y <= 52; ++y) {
         for (int x = left - 1; x <= left + width; ++x) {
           const bool inside = y >= 50 && y < 52 && x >= left && x < left + width;
           const std::uint32_t expected = inside ? added(under, column_colour(x - left), half) : under;
-          EXPECT_EQ(screen.pixels[static_cast<std::size_t>(y * screen.width + x)], expected) << x << "," << y;
+          EXPECT_EQ(pixel(x, y), expected) << x << "," << y;
         }
       }
     }

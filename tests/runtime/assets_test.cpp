@@ -33,14 +33,12 @@ Box lit_box() {
   Box box{screen.width, screen.height, -1, -1};
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
-      if (screen.pixels[static_cast<std::size_t>(y * screen.width + x)] == 0) continue;
+      if (RuntimeTest::pixel(x, y) == 0) continue;
       box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
   }
   return box;
 }
-
-void clear_screen() { std::fill(screen.pixels.begin(), screen.pixels.end(), 0u); }
 
 struct ChannelSums {
   std::uint64_t red = 0, green = 0, blue = 0;
@@ -104,7 +102,7 @@ TEST_P(AssetSprites, LoadsAtTheSizeTheGameDrawsItAt) {
 TEST_P(AssetSprites, ShowsItsOwnColour) {
   const SpriteCase& c = GetParam();
   load_sprite(asset(c.file), c.slot);
-  clear_screen();
+  fill_screen(0);
   set_blend_mode(1);
   draw_sprite(c.slot, 10, 10);
   const ChannelSums s = channel_sums();
@@ -229,7 +227,7 @@ class AssetAnswerWords : public AssetFonts, public ::testing::WithParamInterface
 Box answer_ink(const AnswerCase& c) {
   select_font(c.font);
   set_blend_mode(1);
-  clear_screen();
+  RuntimeTest::fill_screen(0);
   const std::string line = c.line;
   draw_text(TextString(line.substr(static_cast<std::size_t>(c.first), static_cast<std::size_t>(c.length))),
             c.x + c.first * font_cell_width(c.font), c.y);
@@ -287,7 +285,7 @@ TEST_F(AssetFonts, NameLettersSpanBothHalvesOfTheirColumn) {
   set_blend_mode(1);
   for (const char* letter : {"A", "K", "Z"}) {
     SCOPED_TRACE(letter);
-    clear_screen();
+    fill_screen(0);
     draw_text(letter, 100, 170);
     const Box ink = lit_box();
     ASSERT_FALSE(ink.empty());

@@ -26,8 +26,6 @@ class PicturesTest : public RuntimeTest {
     load_sprite(name.c_str(), slot);
     ASSERT_EQ(sprite_width(slot), width);
   }
-  static void fill_screen(std::uint32_t colour) { std::fill(screen.pixels.begin(), screen.pixels.end(), colour); }
-  static std::uint32_t pixel(int x, int y) { return screen.pixels[static_cast<std::size_t>(y * screen.width + x)]; }
 };
 
 TEST_F(PicturesTest, BlendsOpaqueOrAddsScaledAndSaturates) {

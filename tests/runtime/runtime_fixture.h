@@ -1,17 +1,29 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 #include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
+#include "runtime/screen.h"
 #include "runtime/start.h"
 #include "tests/support/test_run.h"
 
 // Every runtime test starts from a fresh runtime and headless device, in an empty
 // working folder of its own, with the drawing calls recorded in `drawn`.
 class RuntimeTest : public ::testing::Test {
+ public:
+  // The screen being drawn; public, so that a test's free helpers can look at it too.
+  static void fill_screen(std::uint32_t colour) {
+    std::fill(screen.pixels.begin(), screen.pixels.end(), colour);
+  }
+  static std::uint32_t pixel(int x, int y) {
+    return screen.pixels[static_cast<std::size_t>(y * screen.width + x)];
+  }
+
  protected:
   void SetUp() override {
     folder_ = std::make_unique<test_run::WorkingFolder>();

@@ -30,7 +30,6 @@ class TextTest : public RuntimeTest {
   static void write_png(const std::string& name, int width, int height, const PixelAt& pixel_at) {
     test_bmp::write_file(name, test_png::encode(width, height, false, pixel_at));
   }
-  static void fill_screen(std::uint32_t colour) { std::fill(screen.pixels.begin(), screen.pixels.end(), colour); }
   static std::vector<std::uint32_t> filled(std::uint32_t colour) { return std::vector<std::uint32_t>(screen.pixels.size(), colour); }
 
   // The screen after drawing text over `under` with the given cells (glyph_at(code, x, y),
@@ -186,7 +185,7 @@ TEST_F(TextTest, TheColourKeyOfTheLoadTimeDecidesWhatIsTransparent) {
     select_font(c.slot);
     fill_screen(under);
     draw_text("ABC", 0, 0);
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(screen.pixels[static_cast<std::size_t>(x)], c.drawn[x]) << x;
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(pixel(x, 0), c.drawn[x]) << x;
   }
 }
 
@@ -203,8 +202,8 @@ TEST_F(TextTest, TextDrawsWithTheBlendInForce) {
     fill_screen(0x101010);
     set_blend_mode(c.blend);
     draw_text("x", 7, 9);
-    EXPECT_EQ(screen.pixels[static_cast<std::size_t>(9 * screen.width + 7)], c.result);
-    EXPECT_EQ(screen.pixels[static_cast<std::size_t>(9 * screen.width + 8)], 0x101010u);
+    EXPECT_EQ(pixel(7, 9), c.result);
+    EXPECT_EQ(pixel(8, 9), 0x101010u);
   }
 }
 
