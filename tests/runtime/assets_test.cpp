@@ -13,7 +13,7 @@
 #include "runtime/screen.h"
 #include "runtime/sound.h"
 #include "runtime/text.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
 

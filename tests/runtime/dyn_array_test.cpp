@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 #include "runtime/dyn_array.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <future>
 #include <string>
 #include <vector>
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 #include "tests/support/file_contents.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 #include "runtime/files.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/file_size_limit.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 #include "runtime/input.h"
 #include "runtime/screen.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include "runtime/input.h"
 #include "runtime/screen.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 #include "runtime/maths.h"
 #include "runtime/number.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "runtime/program_end.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 #include "runtime/screen.h"
 #include "runtime/sound.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
 #include "tests/support/wav_writer.h"

@@ -4,7 +4,7 @@
 #include "runtime/maths.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
-#include "runtime_fixture.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 
