@@ -32,9 +32,8 @@ inline void write_rows(const std::vector<Row>& rows) {
   write_bytes(bytes);
 }
 
-// The whole records in the file.
-inline std::vector<Row> read_rows() {
-  const auto b = read_bytes();
+// The whole records in the bytes, and in the file.
+inline std::vector<Row> rows_in(const std::vector<std::uint8_t>& b) {
   std::vector<Row> out;
   for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
     const std::uint32_t v = b[at + 3] | b[at + 4] << 8 | b[at + 5] << 16 |
@@ -43,5 +42,7 @@ inline std::vector<Row> read_rows() {
   }
   return out;
 }
+
+inline std::vector<Row> read_rows() { return rows_in(read_bytes()); }
 
 }  // namespace highscore_file

@@ -3,14 +3,13 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 #include "runtime/text_string.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/highscore_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/robustness/scripted_game.h"
 
@@ -19,17 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-const fs::path table_file = "Highscore.dat";
-
-Bytes read_table_file() {
-  std::ifstream in(table_file, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_table_file(const Bytes& bytes) {
-  std::ofstream(table_file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+const fs::path table_file = highscore_file::name;
 
 Bytes random_bytes(std::size_t count, std::uint32_t seed) {
   std::mt19937 random(seed);
@@ -47,11 +36,8 @@ Bytes followed_by(Bytes bytes, std::size_t count) {
 // The rows of the game-over screen that a file of five records gives.
 std::vector<std::string> rows_of(const Bytes& b) {
   std::vector<std::string> rows;
-  for (std::size_t at = 0; at + 7 <= b.size(); at += 7) {
-    std::string name;
-    for (std::size_t i = at; i < at + 3 && b[i] != 0; ++i) name += static_cast<char>(b[i]);
-    const auto score = static_cast<std::int32_t>(std::uint32_t{b[at + 3]} | std::uint32_t{b[at + 4]} << 8 |
-                                                 std::uint32_t{b[at + 5]} << 16 | std::uint32_t{b[at + 6]} << 24);
+  for (const auto& [field, score] : highscore_file::rows_in(b)) {
+    const std::string name = field.substr(0, field.find('\0'));  // a name ends at a zero byte
     rows.push_back(std::to_string(rows.size() + 1) + "." + name + " - " + format_number(Number(score)).text);
   }
   return rows;
@@ -83,7 +69,7 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
 
-void replace_with(const Bytes& bytes) { write_table_file(bytes); }
+void replace_with(const Bytes& bytes) { highscore_file::write_bytes(bytes); }
 
 const DamageCase cases[] = {
     {"empty", [](const Bytes&) { replace_with({}); }, true, {}, TableRead::fallback, Afterwards::new_table},
@@ -127,12 +113,12 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
   const DamageCase& c = GetParam();
   const GameRun first = play_scripted_game();
   ASSERT_TRUE(first.finished);
-  const Bytes good = read_table_file();
+  const Bytes good = highscore_file::read_bytes();
   ASSERT_EQ(good.size(), 35u);
   ASSERT_EQ(rows_of(good), first.table_shown);
   // The same game again over the good file, for the table it shows when nothing is wrong.
   const GameRun undamaged = play_scripted_game();
-  write_table_file(good);
+  highscore_file::write_bytes(good);
 
   c.damage(good);
   GameRun run;
@@ -158,10 +144,10 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
     case Afterwards::new_table:
       ASSERT_TRUE(fs::is_regular_file(table_file));
       EXPECT_EQ(fs::file_size(table_file), 35u);
-      EXPECT_EQ(rows_of(read_table_file()), run.table_shown);
+      EXPECT_EQ(rows_of(highscore_file::read_bytes()), run.table_shown);
       break;
     case Afterwards::good_file:
-      EXPECT_EQ(read_table_file(), good);
+      EXPECT_EQ(highscore_file::read_bytes(), good);
       break;
     case Afterwards::folder:
       EXPECT_TRUE(fs::is_directory(table_file));
