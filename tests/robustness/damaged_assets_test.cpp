@@ -13,6 +13,7 @@
 #include "runtime/text.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/sound_files.h"
 #include "tests/robustness/scripted_game.h"
 
 namespace {
@@ -91,11 +92,6 @@ bool shown_over(const GameRun& run, const std::string& background) {
                      [&](const PauseView& view) { return view.background == background; });
 }
 
-bool music_started() {
-  const auto& music = headless::state().music;
-  return std::any_of(music.begin(), music.end(), [](const headless::MusicEvent& e) { return e.start; });
-}
-
 // Whether the file took its place as it does when it is whole.
 bool loaded_as_usual(const Asset& asset) {
   switch (asset.kind) {
@@ -106,7 +102,7 @@ bool loaded_as_usual(const Asset& asset) {
     case Kind::sound:
       return contains(headless::state().sounds_loaded, asset.slot);
     case Kind::music:
-      return music_started();
+      return test_wav::music_starts() > 0;
     case Kind::background:
       return true;  // the pause question's views show it
   }
@@ -172,7 +168,7 @@ TEST_P(DamagedAssetTest, TheGameStartsAndPlaysWithoutIt) {
     }
     case Kind::music:
       if (damage != Damage::truncated) {
-        EXPECT_FALSE(music_started());
+        EXPECT_FALSE(test_wav::music_starts() > 0);
       }
       break;
     case Kind::background:
