@@ -2,13 +2,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include "game/entry.h"
 #include "game/globals.h"
 #include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/input.h"
-#include "runtime/start.h"
-#include "tests/support/test_run.h"
+#include "tests/game/headless_program.h"
 
 namespace {
 
@@ -157,24 +155,14 @@ class ScriptedPlayer {
 }  // namespace
 
 GameRun play_scripted_game(std::uint64_t start_clock, const std::function<void()>& at_ok) {
-  reset_runtime();
-  headless::reset();
-  init_game_globals();
   std::vector<DrawCall> calls;
   std::vector<DrawCall>* const previous_log = draw_log;
   draw_log = &calls;
-
   ScriptedPlayer player(calls, at_ok);
-  headless::State& device = headless::state();
-  device.home_folder = std::filesystem::current_path().string();
-  device.clock_ns = start_clock;
-  device.quit_after_frames = most_frames;
-  device.live_input = [&player](std::uint64_t) { return player.next(); };
-
-  const int exit_code = test_run::exit_code_of([] { program_entry(0, 0, "", 0); });
-  device.live_input = nullptr;
+  const HeadlessRun ended = run_program_headless(std::filesystem::current_path().string(), start_clock,
+                                                 most_frames, [&player](std::uint64_t) { return player.next(); });
   draw_log = previous_log;
   GameRun run = player.run();
-  run.exit_code = exit_code;
+  run.exit_code = ended.exit_code;
   return run;
 }

@@ -13,12 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include "game/entry.h"
-#include "game/globals.h"
-#include "runtime/headless/headless_device.h"
-#include "runtime/program_end.h"
-#include "runtime/start.h"
 #include "tests/game/game_assets.h"
+#include "tests/game/headless_program.h"
 #include "tests/soak/memory_watch.h"
 #include "tests/soak/soak_player.h"
 #include "tests/support/test_run.h"
@@ -70,24 +66,17 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
 
   while (done < frames) {
-    reset_runtime();
-    headless::reset();
-    init_game_globals();
-    headless::State& device = headless::state();
-    device.home_folder = folder.path().string();
-    // The clock runs on across restarts, so each run seeds its random numbers afresh.
-    device.clock_ns = clock_ns;
-    device.quit_after_frames = frames - done;
     player.begin_run();
-    device.live_input = [&](std::uint64_t frame) {
-      memory.at_frame(done + frame);
-      return player.next();
-    };
-
-    const int exit_code = test_run::exit_code_of([] { program_entry(0, 0, "", 0); });
+    // The clock runs on across restarts, so each run seeds its random numbers afresh.
+    const HeadlessRun run = run_program_headless(folder.path().string(), clock_ns, frames - done,
+                                                 [&](std::uint64_t frame) {
+                                                   memory.at_frame(done + frame);
+                                                   return player.next();
+                                                 });
+    const int exit_code = run.exit_code;
     ++runs;
-    done += device.frames_presented;
-    clock_ns = device.clock_ns;
+    done += run.frames;
+    clock_ns = run.clock_ns;
     if (exit_code != 0) {
       std::fprintf(stderr, "soak: run %" PRIu64 " ended with exit code %d after %" PRIu64 " frames (seed %u)\n",
                    runs, exit_code, done, seed);
