@@ -22,6 +22,22 @@ def colour(x, y):
     return ((x * 53) & 0xFF, (y * 97) & 0xFF, ((x + y) * 31) & 0xFF)
 
 
+def pack_bits(values, depth):
+    """Packs values of 1, 2, 4 or 8 bits into bytes, the first value in the high bits,
+    the last byte filled up with zero bits."""
+    packed = bytearray()
+    bits = count = 0
+    for v in values:
+        bits = bits << depth | v
+        count += depth
+        if count == 8:
+            packed.append(bits)
+            bits = count = 0
+    if count:
+        packed.append(bits << (8 - count))
+    return packed
+
+
 # ---- BMP ----
 
 def bmp(width, height, depth, header=40, top_down=False, palette_size=None, masks=None):
@@ -31,16 +47,7 @@ def bmp(width, height, depth, header=40, top_down=False, palette_size=None, mask
     for y in range(height):
         row = bytearray()
         if depth <= 8:
-            bits = 0
-            count = 0
-            for x in range(width):
-                bits = bits << depth | ((x + y) % colours)
-                count += depth
-                if count == 8:
-                    row.append(bits)
-                    bits = count = 0
-            if count:
-                row.append(bits << (8 - count))
+            row += pack_bits(((x + y) % colours for x in range(width)), depth)
         else:
             for x in range(width):
                 r, g, b = colour(x, y)
@@ -131,18 +138,8 @@ def png_rows(width, height, colour_type, depth):
             rows.append(bytes(samples))
         else:
             top = (1 << depth) - 1
-            bits = 0
-            count = 0
-            row = bytearray()
-            for v in samples:
-                bits = bits << depth | (v * top // 255 if colour_type != 3 else v)
-                count += depth
-                if count == 8:
-                    row.append(bits)
-                    bits = count = 0
-            if count:
-                row.append(bits << (8 - count))
-            rows.append(bytes(row))
+            levels = (v * top // 255 if colour_type != 3 else v for v in samples)
+            rows.append(bytes(pack_bits(levels, depth)))
     return rows
 
 
