@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command in a virtual X server of its own, with SDL on X11 and silent audio.
 # The server picks a free display itself (-displayfd), so tests can run side by side.
+# -noreset: otherwise the server resets when its last client leaves, and a test that
+# opens its next window in the middle of that reset finds no display.
 set -euo pipefail
 
 ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$ready"' EXIT
 trap 'exit 143' TERM INT  # so that a stopped test still takes its server down
