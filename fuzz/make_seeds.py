@@ -143,9 +143,12 @@ def png_rows(width, height, colour_type, depth):
     return rows
 
 
-def png(width, height, colour_type=2, depth=8, interlaced=False):
+def png(width, height, colour_type=2, depth=8, interlaced=False, advances=None):
+    """advances: the text of a font picture's "advances" chunk."""
     header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 1 if interlaced else 0)
     body = b""
+    if advances is not None:
+        body += chunk(b"tEXt", b"advances\0" + advances.encode())
     if colour_type == 3:
         body += chunk(b"PLTE", bytes((0, 0, 0, 255, 0, 128, 40, 200, 90, 250, 250, 250)))
         body += chunk(b"tRNS", bytes((255, 0, 255)))
@@ -174,6 +177,9 @@ def png_seeds():
     put("png", "rgb_16bit.png", png(16, 16, depth=16))
     put("png", "rgb_interlaced.png", png(21, 19, interlaced=True))
     put("png", "too_small_for_a_font.png", png(3, 2))
+    # Cells 2 px wide: advances from 1 to 4; the second table has a value too large.
+    put("png", "rgb_font_with_advances.png", png(32, 48, advances=" ".join(str(1 + c % 4) for c in range(256))))
+    put("png", "rgb_font_bad_advances.png", png(32, 48, advances=" ".join(str(1 + c % 5) for c in range(256))))
 
 
 # ---- Highscore.dat ----

@@ -1,17 +1,22 @@
 // The font loader on any bytes: the PNG decoder, then the same bytes as a font file
-// loaded into a slot and every character code drawn with it. The chunks' checksums are
+// loaded into a slot, its advances checked against the picture's own table, and every
+// character code drawn with it. The chunks' checksums are
 // put right first, so that changed bytes reach the picture data instead of stopping
 // at the first checksum.
 #include <zlib.h>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 #include "fuzz/fuzz_folder.h"
 #include "runtime/builtin_font.h"
+#include "runtime/glyph_advances.h"
 #include "runtime/pictures.h"
 #include "runtime/png_image.h"
+#include "runtime/png_text.h"
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -65,6 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t inp
   const int cell_width = a_font ? decoded.picture->width / 16 : builtin_cell_width;
   const int cell_height = a_font ? decoded.picture->height / 16 : builtin_cell_height;
   if (font_cell_width(1) != cell_width || font_cell_height(1) != cell_height) std::abort();
+  // Each code advances by the table the picture carries when it is usable, else by a cell.
+  std::optional<Advances> table;
+  if (a_font) {
+    if (const std::optional<std::string> text = find_png_text(std::span(data, size), "advances")) {
+      table = read_advances(*text, cell_width).advances;
+    }
+  }
+  for (int code = 0; code < 256; ++code) {
+    const int advance = font_advance(1, code);
+    if (advance != (table ? (*table)[static_cast<std::size_t>(code)] : cell_width)) std::abort();
+    if (advance < 1 || advance > 2 * cell_width) std::abort();
+  }
 
   std::string every_code(256, '\0');
   for (int code = 0; code < 256; ++code) every_code[static_cast<std::size_t>(code)] = static_cast<char>(code);

@@ -9,7 +9,7 @@ constexpr std::size_t max_picture_file_bytes = std::size_t{max_picture_side} * m
 
 }  // namespace
 
-std::optional<Picture> load_picture_file(const std::string& name, PictureDecoder decode) {
+std::optional<Picture> load_picture_file(const std::string& name, const PictureDecoder& decode) {
   const FileBytes file = read_file_bytes(name, max_picture_file_bytes);
   if (!file.ok) {
     report_not_loaded(name, file.failure);

@@ -10,6 +10,7 @@
 #include "runtime/builtin_font.h"
 #include "runtime/headless/headless_device.h"
 #include "runtime/pictures.h"
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include "runtime/font_metrics.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"

@@ -1,3 +1,4 @@
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -33,21 +34,25 @@ class TextTest : public RuntimeTest {
   static std::vector<std::uint32_t> filled(std::uint32_t colour) { return std::vector<std::uint32_t>(screen.pixels.size(), colour); }
 
   // The screen after drawing text over `under` with the given cells (glyph_at(code, x, y),
-  // 0 for a transparent pixel), worked out pixel by pixel.
+  // 0 for a transparent pixel), worked out pixel by pixel. Each character moves the pen
+  // on by its advance, one cell unless advance_of says otherwise.
   static std::vector<std::uint32_t> expected_text(std::uint32_t under, const std::string& text, int x, int y, int cell_w, int cell_h,
-                                                  const std::function<std::uint32_t(int, int, int)>& glyph_at) {
+                                                  const std::function<std::uint32_t(int, int, int)>& glyph_at,
+                                                  const std::function<int(int)>& advance_of = {}) {
     std::vector<std::uint32_t> pixels = filled(under);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const int code = static_cast<unsigned char>(text[i]);
+    long long pen = x;
+    for (const char character : text) {
+      const int code = static_cast<unsigned char>(character);
       for (int cy = 0; cy < cell_h; ++cy) {
         for (int cx = 0; cx < cell_w; ++cx) {
-          const long long px = x + static_cast<long long>(i) * cell_w + cx;
+          const long long px = pen + cx;
           const long long py = y + cy;
           const std::uint32_t c = glyph_at(code, cx, cy);
           if (c && px >= 0 && px < screen.width && py >= 0 && py < screen.height)
             pixels[static_cast<std::size_t>(py * screen.width + px)] = c;
         }
       }
+      pen += advance_of ? advance_of(code) : cell_w;
     }
     return pixels;
   }
@@ -92,11 +97,15 @@ TEST_F(TextTest, EverySlotStartsWithTheBuiltInFont) {
   for (int slot = 0; slot < font_slot_count; ++slot) {
     EXPECT_EQ(font_cell_width(slot), builtin_cell_width);
     EXPECT_EQ(font_cell_height(slot), builtin_cell_height);
+    // Equal cells: the blank and codes without a glyph advance as far as the letters.
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(font_advance(slot, code), builtin_cell_width) << code;
   }
   for (const int slot : {-1, font_slot_count}) {
     EXPECT_EQ(font_cell_width(slot), 0);
     EXPECT_EQ(font_cell_height(slot), 0);
+    EXPECT_EQ(font_advance(slot, 'A'), 0);
   }
+  for (const int code : {-1, 256}) EXPECT_EQ(font_advance(0, code), 0);
   fill_screen(0);
   draw_text("Hi!", 3, 4);
   EXPECT_EQ(screen.pixels, expected_text(0, "Hi!", 3, 4, builtin_cell_width, builtin_cell_height, builtin_glyph));
@@ -293,6 +302,94 @@ TEST_F(TextTest, ResetPutsTheBuiltInFontBackInEverySlot) {
   draw_text("z", 0, 0);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].slot, 0);
+}
+
+// A font picture of 4 x 3 cells that carries its own advances: code c moves the pen on
+// by 1 + c % 8 (up to two cells), the blank by 7; the cell of 'x' holds no ink at all.
+constexpr int table_cell_w = 4;
+constexpr int table_cell_h = 3;
+
+int table_advance(int code) { return code == ' ' ? 7 : code == 'x' ? 5 : 1 + code % 8; }
+
+std::string advances_text(const std::function<int(int)>& advance_of) {
+  std::string text;
+  for (int code = 0; code < 256; ++code) text += (code ? " " : "") + std::to_string(advance_of(code));
+  return text;
+}
+
+std::uint32_t table_font_pixel(int x, int y) {
+  const int code = y / table_cell_h * 16 + x / table_cell_w;
+  return code == 'x' ? 0 : font_pixel(x, y);
+}
+
+std::vector<std::uint8_t> table_font(const std::string& table, test_png::Place place = test_png::Place::after_header) {
+  return test_png::with_chunk(test_png::encode(16 * table_cell_w, 16 * table_cell_h, false, table_font_pixel),
+                              test_png::text_chunk("advances", table), place);
+}
+
+TEST_F(TextTest, AFontsOwnAdvancesMoveThePenCharacterByCharacter) {
+  const auto glyph_at = [](int code, int x, int y) {
+    return table_font_pixel(code % 16 * table_cell_w + x, code / 16 * table_cell_h + y);
+  };
+  std::string every_code;
+  for (int code = 0; code < 256; ++code) every_code += static_cast<char>(code);
+  for (const test_png::Place place : {test_png::Place::after_header, test_png::Place::before_end}) {
+    SCOPED_TRACE(place == test_png::Place::after_header ? "table before the picture" : "table after the picture");
+    test_bmp::write_file("font.png", table_font(advances_text(table_advance), place));
+    load_font("font.png", 2);
+    EXPECT_EQ(font_cell_width(2), table_cell_w);
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(font_advance(2, code), table_advance(code)) << code;
+    // Narrow advances let the next cell overlap this one; wide ones leave a gap.
+    for (const std::string& text : {std::string("Yes/No"), std::string("a  b"), std::string("axa"), every_code}) {
+      SCOPED_TRACE(text.size() < 10 ? text : "every code");
+      for (const int x : {10, -6, 300}) {
+        fill_screen(0x0a0b0c);
+        draw_text(TextString(text), x, 20);
+        EXPECT_EQ(screen.pixels, expected_text(0x0a0b0c, text, x, 20, table_cell_w, table_cell_h, glyph_at, table_advance));
+      }
+    }
+  }
+  // The same slot loaded again with a picture without a table has equal cells again.
+  write_png("plain.png", 64, 48, font_pixel);
+  load_font("plain.png", 2);
+  for (int code = 0; code < 256; ++code) EXPECT_EQ(font_advance(2, code), table_cell_w) << code;
+}
+
+// A table that is whole but wrong is not used: the picture is drawn in equal cells, and
+// one line says why. A table whose checksum does not match its bytes was damaged on the
+// way and is passed over without a word, as PNG readers do with such chunks.
+TEST_F(TextTest, ATableThatCannotBeUsedLeavesEqualCells) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> png;
+    const char* said;  // after "orbelquist: font.png keeps equal cells: "; none when nothing is said
+  };
+  const std::string whole = advances_text(table_advance);
+  std::vector<std::uint8_t> damaged_chunk = test_png::text_chunk("advances", whole);
+  damaged_chunk[20] ^= 0x01;
+  const Case cases[] = {
+      {"one short", table_font(whole.substr(0, whole.rfind(' '))), "only 255 advances"},
+      {"one more", table_font(whole + " 3"), "more than 256 advances"},
+      {"wider than two cells", table_font(whole.substr(0, whole.rfind(' ')) + " 9"), "advance 255 is not from 1 to 8"},
+      {"not numbers", table_font("wide " + whole), "advance 0 is not a whole number"},
+      {"wrong checksum",
+       test_png::with_chunk(test_png::encode(64, 48, false, table_font_pixel), damaged_chunk), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_bmp::write_file("font.png", c.png);
+    testing::internal::CaptureStderr();
+    load_font("font.png", 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, c.said ? std::string("orbelquist: font.png keeps equal cells: ") + c.said + "\n" : "");
+    EXPECT_EQ(font_cell_width(1), table_cell_w);
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(font_advance(1, code), table_cell_w) << code;
+    fill_screen(0);
+    draw_text("Yes No", 3, 4);
+    EXPECT_EQ(screen.pixels, expected_text(0, "Yes No", 3, 4, table_cell_w, table_cell_h, [](int code, int x, int y) {
+                return table_font_pixel(code % 16 * table_cell_w + x, code / 16 * table_cell_h + y);
+              }));
+  }
 }
 
 }  // namespace

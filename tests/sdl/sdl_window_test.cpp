@@ -8,6 +8,7 @@
 #include "runtime/input.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"

@@ -3,6 +3,7 @@
 #include <zlib.h>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // Writes small PNG files for tests with libpng, from a function of (x, y) giving
@@ -52,6 +53,33 @@ inline void claim_size(std::vector<std::uint8_t>& png, std::uint32_t width, std:
   const auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + type_at, 4 + data_size));
   for (int k = 0; k < 4; ++k)
     png[data_at + data_size + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+}
+
+// A text chunk: length, "tEXt", the keyword, a zero byte, the text, and the checksum.
+inline std::vector<std::uint8_t> text_chunk(const std::string& keyword, const std::string& text) {
+  const std::string type_and_data = "tEXt" + keyword + std::string(1, '\0') + text;
+  std::vector<std::uint8_t> chunk;
+  const auto put_u32 = [&](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<std::uint8_t>(v >> shift));
+  };
+  put_u32(static_cast<std::uint32_t>(type_and_data.size() - 4));
+  chunk.insert(chunk.end(), type_and_data.begin(), type_and_data.end());
+  put_u32(static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(type_and_data.data()), static_cast<uInt>(type_and_data.size()))));
+  return chunk;
+}
+
+// Where a chunk goes into a PNG: right after the header, or after the picture's data
+// just before the closing chunk.
+enum class Place { after_header, before_end };
+
+inline std::vector<std::uint8_t> with_chunk(std::vector<std::uint8_t> png, const std::vector<std::uint8_t>& chunk,
+                                            Place place = Place::after_header) {
+  constexpr std::size_t after_header = 8 + 4 + 4 + 13 + 4;
+  constexpr std::size_t end_chunk = 4 + 4 + 4;  // IEND holds no data
+  const std::size_t at = place == Place::after_header ? after_header : png.size() - end_chunk;
+  png.insert(png.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+  return png;
 }
 
 }  // namespace test_png
