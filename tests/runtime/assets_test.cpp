@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 #include "runtime/font_metrics.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
@@ -29,12 +30,18 @@ struct Box {
   bool empty() const { return right < left || bottom < top; }
 };
 
-// The pixels of the screen that are not black, as a bounding box.
-Box lit_box() {
+// Whether some channel of the pixel reaches `least`.
+bool lit(std::uint32_t p, unsigned least) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}) >= least; }
+
+// Ink: what stands out from the dark backgrounds, 40 of 255 in some channel.
+constexpr unsigned ink_level = 40;
+
+// The pixels of the screen that are lit at least so much, as a bounding box.
+Box lit_box(unsigned least = 1) {
   Box box{screen.width, screen.height, -1, -1};
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
-      if (RuntimeTest::pixel(x, y) == 0) continue;
+      if (!lit(RuntimeTest::pixel(x, y), least)) continue;
       box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
   }
@@ -199,17 +206,58 @@ class AssetFonts : public RuntimeTest {
   }
 };
 
-TEST_F(AssetFonts, CellsHaveTheWidthsTheScreensAreLaidOutFor) {
-  EXPECT_EQ(font_cell_width(0), 16);
-  EXPECT_GE(font_cell_height(0), 12);
-  EXPECT_LE(font_cell_height(0), 20);  // the highscore rows are 20 apart
+// A line of text drawn at full strength on black.
+std::vector<std::uint32_t> drawn_line(int font, const std::string& line, int x, int y) {
+  select_font(font);
+  set_blend_mode(1);
+  RuntimeTest::fill_screen(0);
+  draw_text(TextString(line), x, y);
+  return screen.pixels;
+}
 
-  // The widest lines of the display font still fit the screen.
-  EXPECT_LE(25 + 10 * font_cell_width(1), 320);  // "ORBELQUIST" at x 25
-  EXPECT_LE(5 + 12 * font_cell_width(1), 320);   // "NEW HIGSCORE" at x 5
-  EXPECT_GE(font_cell_width(1), 24);
-  EXPECT_GE(font_cell_height(1), 28);
-  EXPECT_LE(font_cell_height(1), 32);
+// Where a word's ink lies and how much of it falls strictly inside a click rectangle.
+struct WordInk {
+  int pixels = 0;
+  int inside = 0;
+  double middle_x = 0;
+  double middle_y = 0;
+  double share() const { return pixels ? double(inside) / pixels : 0; }
+};
+
+// The ink of `length` characters from `first` of the line, where the whole line puts
+// them: what drawing the line up to the word's end adds to the line up to its start.
+WordInk word_ink(int font, const std::string& line, int x, int y, std::size_t first, std::size_t length,
+                 const Box& click) {
+  const std::vector<std::uint32_t> before = drawn_line(font, line.substr(0, first), x, y);
+  const std::vector<std::uint32_t> with = drawn_line(font, line.substr(0, first + length), x, y);
+  WordInk ink;
+  for (int py = 0; py < screen.height; ++py) {
+    for (int px = 0; px < screen.width; ++px) {
+      const auto i = static_cast<std::size_t>(py * screen.width + px);
+      if (with[i] == before[i] || !lit(with[i], ink_level)) continue;
+      ++ink.pixels;
+      ink.middle_x += px;
+      ink.middle_y += py;
+      if (px > click.left && px < click.right && py > click.top && py < click.bottom) ++ink.inside;
+    }
+  }
+  if (ink.pixels) {
+    ink.middle_x /= ink.pixels;
+    ink.middle_y /= ink.pixels;
+  }
+  return ink;
+}
+
+// A player clicks the middle of a drawn word: it must lie inside the word's rectangle
+// (a click is strictly inside), and so must most of the word's ink.
+void expect_on_rectangle(const WordInk& ink, const Box& click) {
+  constexpr double least_share = 0.8;
+  ASSERT_GT(ink.pixels, 0);
+  EXPECT_GT(ink.middle_x, click.left);
+  EXPECT_LT(ink.middle_x, click.right);
+  EXPECT_GT(ink.middle_y, click.top);
+  EXPECT_LT(ink.middle_y, click.bottom);
+  EXPECT_GE(ink.share(), least_share) << "middle " << ink.middle_x << "," << ink.middle_y;
 }
 
 struct AnswerCase {
@@ -217,52 +265,16 @@ struct AnswerCase {
   int font;
   const char* line;  // the whole text as the screen draws it
   int x, y;
-  int first, length;  // the answer's characters in the line
-  Box click;          // the click rectangle; a click is strictly inside it
+  std::size_t first, length;  // the answer's characters in the line
+  Box click;                  // the click rectangle; a click is strictly inside it
 };
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class AssetAnswerWords : public AssetFonts, public ::testing::WithParamInterface<AnswerCase> {};
 
-// The ink of the answer word alone, drawn where the whole line puts it.
-Box answer_ink(const AnswerCase& c) {
-  select_font(c.font);
-  set_blend_mode(1);
-  RuntimeTest::fill_screen(0);
-  const std::string line = c.line;
-  draw_text(TextString(line.substr(static_cast<std::size_t>(c.first), static_cast<std::size_t>(c.length))),
-            c.x + c.first * font_cell_width(c.font), c.y);
-  return lit_box();
-}
-
-// A press on the drawn word must be able to land in the answer's rectangle: the ink of
-// the word and the inside of the rectangle share a patch a fingertip can find.
-TEST_P(AssetAnswerWords, SitOnTheirClickRectangles) {
-  constexpr int fingertip = 8;
+TEST_P(AssetAnswerWords, LieOnTheirClickRectangles) {
   const AnswerCase& c = GetParam();
-  const Box ink = answer_ink(c);
-  ASSERT_FALSE(ink.empty());
-  const int shared_width = std::min(ink.right, c.click.right - 1) - std::max(ink.left, c.click.left + 1) + 1;
-  const int shared_height = std::min(ink.bottom, c.click.bottom - 1) - std::max(ink.top, c.click.top + 1) + 1;
-  EXPECT_GE(shared_width, fingertip) << "ink " << ink.left << ".." << ink.right;
-  EXPECT_GE(shared_height, fingertip) << "ink " << ink.top << ".." << ink.bottom;
-}
-
-// The rectangles were laid out for glyphs centred in their cells: ink pushed to one
-// side moves the words off them.
-TEST_P(AssetAnswerWords, AreCentredInTheirCells) {
-  constexpr int slack = 3;
-  const AnswerCase& c = GetParam();
-  const Box ink = answer_ink(c);
-  ASSERT_FALSE(ink.empty());
-  const Box cells{c.x + c.first * font_cell_width(c.font), c.y,
-                  c.x + (c.first + c.length) * font_cell_width(c.font) - 1, c.y + font_cell_height(c.font) - 1};
-  EXPECT_GE(ink.left, cells.left);
-  EXPECT_LE(ink.right, cells.right);
-  EXPECT_GE(ink.top, cells.top);
-  EXPECT_LE(ink.bottom, cells.bottom);
-  EXPECT_LE(std::abs((ink.left - cells.left) - (cells.right - ink.right)), slack)
-      << "ink " << ink.left << ".." << ink.right << " in cells " << cells.left << ".." << cells.right;
+  expect_on_rectangle(word_ink(c.font, c.line, c.x, c.y, c.first, c.length, c.click), c.click);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,11 +285,38 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ContinueNo", 0, "CONTINUE?   Yes/No ", 20, 140, 16, 2, {260, 140, 290, 160}},
                       AnswerCase{"NewGameYes", 0, "NEW GAME?  Yes/No ", 25, 210, 11, 3, {200, 210, 245, 240}},
                       AnswerCase{"NewGameNo", 0, "NEW GAME?  Yes/No ", 25, 210, 15, 2, {265, 210, 290, 240}},
-                      AnswerCase{"Ok", 0, "OK", 150, 210, 0, 2, {150, 210, 180, 240}},
-                      AnswerCase{"LeftLetter", 1, "K F C", 100, 170, 0, 1, {90, 170, 120, 200}},
-                      AnswerCase{"MiddleLetter", 1, "K F C", 100, 170, 2, 1, {150, 170, 180, 200}},
-                      AnswerCase{"RightLetter", 1, "K F C", 100, 170, 4, 1, {210, 170, 240, 200}}),
+                      AnswerCase{"Ok", 0, "OK", 150, 210, 0, 2, {150, 210, 180, 240}}),
     case_name);
+
+struct NameColumn {
+  const char* name;
+  std::size_t letter;  // 0, 1 or 2 in the shown name "L L L"
+  Box click;           // the column: upper half steps up, lower half down
+};
+void PrintTo(const NameColumn& c, std::ostream* os) { *os << c.name; }
+
+class AssetNameLetters : public AssetFonts, public ::testing::WithParamInterface<NameColumn> {};
+
+// The name is drawn in the display font at 100,170 with a blank between its letters.
+// Every letter lies on its column whatever the letters before it are, wide or narrow.
+TEST_P(AssetNameLetters, LieOnTheirColumnsWhateverTheLetters) {
+  const NameColumn& c = GetParam();
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (const char before : {'I', 'W'}) {
+      std::string name;
+      for (std::size_t k = 0; k < c.letter; ++k) name += std::string(1, before) + " ";
+      name += letter;
+      SCOPED_TRACE(name);
+      expect_on_rectangle(word_ink(1, name, 100, 170, name.size() - 1, 1, c.click), c.click);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreEntry, AssetNameLetters,
+                         ::testing::Values(NameColumn{"Left", 0, {90, 170, 120, 200}},
+                                           NameColumn{"Middle", 1, {150, 170, 180, 200}},
+                                           NameColumn{"Right", 2, {210, 170, 240, 200}}),
+                         case_name);
 
 // The name letters step up in the upper half of their column and down in the lower
 // half, so each letter's ink reaches into both.
@@ -294,6 +333,72 @@ TEST_F(AssetFonts, NameLettersSpanBothHalvesOfTheirColumn) {
     EXPECT_GT(ink.bottom, 185 + 4);
   }
 }
+
+// The seconds and the points count in the display font: its digits share one advance,
+// so a number keeps its place as it changes, and so do its letters. The text font's
+// cells fit the table's rows, 20 apart.
+TEST_F(AssetFonts, AdvancesTheNumbersAndRowsNeed) {
+  for (const char* chars : {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+    SCOPED_TRACE(chars);
+    for (const char* c = chars; *c; ++c) EXPECT_EQ(font_advance(1, *c), font_advance(1, chars[0])) << *c;
+  }
+  EXPECT_GE(font_cell_height(0), 12);
+  EXPECT_LE(font_cell_height(0), 20);
+}
+
+// Every glyph of the text font keeps its ink within its own advance, so neighbours never
+// touch, and a code without ink moves on as far as the blank.
+TEST_F(AssetFonts, TextGlyphsKeepToTheirAdvances) {
+  for (int code = 0; code < 256; ++code) {
+    SCOPED_TRACE(code);
+    drawn_line(0, std::string(1, static_cast<char>(code)), 100, 100);
+    const Box ink = lit_box();
+    if (ink.empty()) {
+      EXPECT_EQ(font_advance(0, code), font_advance(0, ' '));
+      continue;
+    }
+    EXPECT_GE(ink.left, 100);
+    EXPECT_LT(ink.right, 100 + font_advance(0, code));
+  }
+}
+
+struct LongText {
+  const char* name;
+  int font;
+  const char* text;
+  int x, y;
+};
+void PrintTo(const LongText& c, std::ostream* os) { *os << c.name; }
+
+class AssetLongTexts : public AssetFonts, public ::testing::WithParamInterface<LongText> {};
+
+// The longest texts of every screen, with the widest letters where a name or number can
+// stand, keep their ink whole on the screen (the faint edge of a glow may be cut).
+TEST_P(AssetLongTexts, StayOnTheScreen) {
+  const LongText& c = GetParam();
+  drawn_line(c.font, c.text, c.x, c.y);
+  const Box ink = lit_box(ink_level);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GE(ink.left, c.x);
+  EXPECT_LT(ink.right, screen.width - 1) << "ink " << ink.left << ".." << ink.right;
+  EXPECT_LT(ink.bottom, screen.height - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AssetLongTexts,
+    ::testing::Values(LongText{"Welcome", 0, "Welcome to", 80, 20}, LongText{"Title", 1, "ORBELQUIST", 25, 60},
+                      LongText{"StartGame", 0, "Start Game", 80, 140}, LongText{"ExitGame", 0, "EXIT GAME?", 80, 100},
+                      LongText{"PauseAnswers", 0, "Yes  /  No", 80, 120}, LongText{"Completed", 1, "COMPLETED", 20, 10},
+                      LongText{"Level", 1, "LEVEL 888", 20, 40}, LongText{"TimeBonus", 0, "TIME-BONUS: 300", 20, 80},
+                      LongText{"YourScore", 0, "YOUR SCORE: 8888888", 20, 110},
+                      LongText{"Continue", 0, "CONTINUE?   Yes/No ", 20, 140}, LongText{"GameOver", 1, "GAME OVER", 50, 0},
+                      LongText{"Highscore", 1, "Highscore", 50, 40}, LongText{"Row", 0, "1.WWW - 8888888", 50, 160},
+                      LongText{"NewGame", 0, "NEW GAME?  Yes/No ", 25, 210},
+                      LongText{"ScoreLabel", 0, "Your Score: ", 80, 60}, LongText{"Score", 1, "8888888", 120, 80},
+                      LongText{"NewHighscore", 1, "NEW HIGSCORE", 5, 20},
+                      LongText{"EnterName", 0, "Enter your name:", 40, 140}, LongText{"Name", 1, "W W W", 100, 170},
+                      LongText{"Ok", 0, "OK", 150, 210}, LongText{"Seconds", 1, "88", 140, 0}),
+    case_name);
 
 struct SoundCase {
   const char* file;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
-// The text kept beside the font pictures: which face they were drawn from, then the
-// face's copyright and licence as the Debian package gives them.
-std::string font_licence_text(const std::string& face_file, const std::string& copyright_file);
+// The text kept beside the font pictures: which faces they were drawn from, then the
+// faces' copyright and licence as the Debian package gives them.
+std::string font_licence_text(const std::string& text_face_file, const std::string& display_face_file,
+                              const std::string& copyright_file);

@@ -5,26 +5,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
+constexpr int cells_per_row = 16;
+constexpr int code_count = 256;
+
+// One glyph as FreeType renders it: coverage 0..1 row by row, where the bitmap sits
+// against the pen and the baseline, and the columns that hold any ink.
+struct Glyph {
+  int width = 0;
+  int rows = 0;
+  int left = 0;     // from the pen to the bitmap's first column
+  int top = 0;      // from the bitmap's first row up to the baseline
+  int advance = 0;  // the face's own advance
+  std::vector<double> coverage;
+  int ink_left = 0;  // ink in columns ink_left .. ink_right - 1; none when equal
+  int ink_right = 0;
+
+  bool has_ink() const { return ink_right > ink_left; }
+  int ink_width() const { return ink_right - ink_left; }
+};
+
+// Where a glyph's bitmap starts in its cell, and the code's advance.
+struct Placement {
+  int left;
+  int advance;
+};
+using Layout = Placement (*)(int code, const Glyph& glyph);
+
 struct FontStyle {
   int cell_width;
   int cell_height;
-  // The em square in pixels; wider than high, so the monospaced glyphs fill the cell.
-  int em_width;
+  int em_width;  // the em square in pixels; wider than high stretches the glyphs
   int em_height;
   int baseline;  // pixels from the cell's top
   Colour top;
   Colour bottom;
   Colour glow;
   double glow_width;  // pixels; 0 for none
+  Layout layout;
 };
-
-constexpr int cells_per_row = 16;
 
 struct FreeTypeFace {
   FT_Library library = nullptr;
@@ -47,24 +71,45 @@ struct FreeTypeFace {
 
 bool is_control(int code) { return code < 32 || (code >= 127 && code < 160); }
 
-// Ink coverage 0..1 of one glyph in a cell, clipped to the cell; empty when the face
-// has no glyph for the code.
-std::vector<double> rasterise(FT_Face face, int code, const FontStyle& style) {
-  std::vector<double> ink(static_cast<std::size_t>(style.cell_width * style.cell_height), 0.0);
+// The glyph of a code; one without ink when the code is a control code or the face has
+// no glyph for it.
+Glyph render(FT_Face face, int code) {
+  Glyph glyph;
+  if (is_control(code)) return glyph;
   const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return ink;
-  const FT_GlyphSlot glyph = face->glyph;
-  const FT_Bitmap& bitmap = glyph->bitmap;
-  const int advance = static_cast<int>(glyph->advance.x >> 6);
-  const int left = (style.cell_width - advance) / 2 + glyph->bitmap_left;
-  const int top = style.baseline - glyph->bitmap_top;
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
-    for (unsigned col = 0; col < bitmap.width; ++col) {
-      const int x = left + static_cast<int>(col);
-      const int y = top + static_cast<int>(row);
-      if (x < 0 || y < 0 || x >= style.cell_width || y >= style.cell_height) continue;
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return glyph;
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  glyph.width = static_cast<int>(bitmap.width);
+  glyph.rows = static_cast<int>(bitmap.rows);
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  glyph.advance = static_cast<int>(slot->advance.x >> 6);
+  glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.rows));
+  glyph.ink_left = glyph.width;
+  for (int row = 0; row < glyph.rows; ++row) {
+    for (int col = 0; col < glyph.width; ++col) {
       const std::uint8_t v = bitmap.buffer[static_cast<std::ptrdiff_t>(row) * bitmap.pitch + col];
-      ink[static_cast<std::size_t>(y * style.cell_width + x)] = v / 255.0;
+      glyph.coverage[static_cast<std::size_t>(row * glyph.width + col)] = v / 255.0;
+      if (v == 0) continue;
+      glyph.ink_left = std::min(glyph.ink_left, col);
+      glyph.ink_right = std::max(glyph.ink_right, col + 1);
+    }
+  }
+  if (!glyph.has_ink()) glyph.ink_left = glyph.ink_right = 0;
+  return glyph;
+}
+
+// The glyph's ink laid into a cell at `left`, clipped to the cell.
+std::vector<double> ink_in_cell(const Glyph& glyph, int left, const FontStyle& style) {
+  std::vector<double> ink(static_cast<std::size_t>(style.cell_width * style.cell_height), 0.0);
+  const int top = style.baseline - glyph.top;
+  for (int row = 0; row < glyph.rows; ++row) {
+    for (int col = 0; col < glyph.width; ++col) {
+      const int x = left + col;
+      const int y = top + row;
+      if (x < 0 || y < 0 || x >= style.cell_width || y >= style.cell_height) continue;
+      ink[static_cast<std::size_t>(y * style.cell_width + x)] = glyph.coverage[static_cast<std::size_t>(row * glyph.width + col)];
     }
   }
   return ink;
@@ -119,40 +164,77 @@ void draw_cell(Picture& sheet, int code, const std::vector<double>& ink, const F
   }
 }
 
-Picture font_sheet(const std::string& face_file, const FontStyle& style) {
+FontSheet font_sheet(const std::string& face_file, const FontStyle& style) {
   FreeTypeFace face(face_file);
   if (FT_Set_Pixel_Sizes(face.face, static_cast<FT_UInt>(style.em_width), static_cast<FT_UInt>(style.em_height)) != 0) {
     throw std::runtime_error("freetype: cannot size " + face_file);
   }
-  Picture sheet(cells_per_row * style.cell_width, cells_per_row * style.cell_height);
-  for (int code = 0; code < 256; ++code) {
-    if (!is_control(code)) draw_cell(sheet, code, rasterise(face.face, code, style), style);
+  FontSheet sheet{Picture(cells_per_row * style.cell_width, cells_per_row * style.cell_height), {}};
+  for (int code = 0; code < code_count; ++code) {
+    const Glyph glyph = render(face.face, code);
+    const Placement place = style.layout(code, glyph);
+    sheet.advances.push_back(place.advance);
+    if (!glyph.has_ink()) continue;
+    if (place.left + glyph.ink_left < 0 || place.left + glyph.ink_right > style.cell_width) {
+      throw std::runtime_error("the glyph of code " + std::to_string(code) + " is wider than its cell");
+    }
+    draw_cell(sheet.picture, code, ink_in_cell(glyph, place.left, style), style);
   }
   return sheet;
 }
 
+// Text font: each glyph advances by its ink width and a little tracking, its ink in the
+// middle of that. The blank takes a word's gap; so does the slash, which parts the
+// answers of "Yes/No", with its stroke in the middle. A code without ink is spaced as
+// the blank.
+constexpr int text_tracking = 4;
+constexpr int text_word_gap = 17;
+
+Placement text_layout(int code, const Glyph& glyph) {
+  if (!glyph.has_ink() || code == ' ' || code == '/') {
+    return {(text_word_gap - glyph.ink_width()) / 2 - glyph.ink_left, text_word_gap};
+  }
+  return {text_tracking / 2 - glyph.ink_left, glyph.ink_width() + text_tracking};
+}
+
+// Display font: one advance for every glyph, so that numbers do not jitter as they
+// change. The glyphs stand as the monospaced face spaces them, a little left of the
+// cell's middle. The name on the score entry is drawn as three letters with a blank
+// between each two, and its letters' click columns are 60 px apart: a letter and a
+// blank together advance that far.
+constexpr int display_advance = 26;
+constexpr int display_glyph_middle = 11;
+constexpr int name_letter_step = 60;
+
+Placement display_layout(int code, const Glyph& glyph) {
+  return {display_glyph_middle - glyph.advance / 2 + glyph.left,
+          code == ' ' ? name_letter_step - display_advance : display_advance};
+}
+
 }  // namespace
 
-Picture text_font_sheet(const std::string& face_file) {
-  return font_sheet(face_file, {.cell_width = 16,
+FontSheet text_font_sheet(const std::string& face_file) {
+  return font_sheet(face_file, {.cell_width = 24,
                                 .cell_height = 20,
-                                .em_width = 23,
-                                .em_height = 17,
-                                .baseline = 16,
+                                .em_width = 16,
+                                .em_height = 16,
+                                .baseline = 15,
                                 .top = {0.95, 1.0, 1.0},
                                 .bottom = {0.55, 0.8, 1.0},
                                 .glow = {},
-                                .glow_width = 0});
+                                .glow_width = 0,
+                                .layout = text_layout});
 }
 
-Picture display_font_sheet(const std::string& face_file) {
-  return font_sheet(face_file, {.cell_width = 26,
+FontSheet display_font_sheet(const std::string& face_file) {
+  return font_sheet(face_file, {.cell_width = display_advance,
                                 .cell_height = 30,
-                                .em_width = 37,
+                                .em_width = 33,
                                 .em_height = 27,
                                 .baseline = 24,
                                 .top = {1.0, 0.95, 0.55},
                                 .bottom = {1.0, 0.45, 0.1},
                                 .glow = {0.6, 0.2, 0.05},
-                                .glow_width = 1.5});
+                                .glow_width = 1.5,
+                                .layout = display_layout});
 }

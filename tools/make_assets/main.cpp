@@ -22,7 +22,8 @@
 
 namespace {
 
-const std::string face_file = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+const std::string text_face_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::string display_face_file = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 const std::string face_copyright_file = "/usr/share/doc/fonts-dejavu-core/copyright";
 
 constexpr Colour red{1.0, 0.16, 0.1};
@@ -32,12 +33,19 @@ constexpr Colour blue{0.2, 0.45, 1.0};
 void make_assets(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   auto bmp = [&](const char* name, const Picture& p) { write_output_file(folder / name, encode_bmp(p)); };
-  auto png = [&](const char* name, const Picture& p) { write_output_file(folder / name, encode_png(p)); };
   auto wav = [&](const char* name, const Samples& s) { write_output_file(folder / name, encode_wav(s)); };
 
-  png("TextFont.png", text_font_sheet(face_file));
-  png("AnzeigeFont.png", display_font_sheet(face_file));
-  const std::string licence = font_licence_text(face_file, face_copyright_file);
+  // The advances go with the picture as the text "advances": 256 numbers, one per
+  // code, parted by blanks.
+  auto font = [&](const char* name, const FontSheet& f) {
+    std::string advances;
+    for (const int advance : f.advances) advances += (advances.empty() ? "" : " ") + std::to_string(advance);
+    write_output_file(folder / name, with_text_chunk(encode_png(f.picture), "advances", advances));
+  };
+
+  font("TextFont.png", text_font_sheet(text_face_file));
+  font("AnzeigeFont.png", display_font_sheet(display_face_file));
+  const std::string licence = font_licence_text(text_face_file, display_face_file, face_copyright_file);
   write_output_file(folder / "FONT-LICENSE.txt", {licence.begin(), licence.end()});
 
   bmp("Rot20.bmp", ball_sprite(red));
