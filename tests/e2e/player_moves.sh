@@ -3,40 +3,70 @@
 # shoot the ball, and wait for the field to settle. Sourced after game_session.sh and
 # screen_reading.sh.
 
-# expect_word SHOT WORD X1 Y1 X2 Y2: the word must be drawn on its click rectangle (the
-# rectangle's inside is partly lit); WORD_X, WORD_Y become the middle of what is drawn
-# there, where a player clicks.
+# expect_word SHOT FONT X Y BEFORE WORD X1 Y1 X2 Y2: the answer WORD, drawn in a line of
+# font FONT from (X, Y) behind the text BEFORE, lies on its click rectangle x X1..X2,
+# y Y1..Y2: the middle of the word's own ink is strictly inside it, and so is at least
+# 80 % of that ink. WORD_X, WORD_Y become that middle, where a player clicks.
 expect_word() {
-  local share
-  read -r share WORD_X WORD_Y <<<"$(word_in_rect "$1" "$3" "$4" "$5" "$6")"
-  awk -v share="$share" 'BEGIN { exit !(share >= 0.08) }' ||
-    fail "\"$2\" is not drawn on its click rectangle x $3..$5, y $4..$6 (lit share $share) in $(basename "$1")"
+  local share pixels
+  read -r share WORD_X WORD_Y pixels <<<"$(word_ink "$@")"
+  [ "$pixels" -gt 0 ] || fail "\"$6\" is not drawn in $(basename "$1")"
+  echo "\"$6\": $share of its ink on x $7..$9, y $8..${10}, its middle at $WORD_X,$WORD_Y"
+  if [ "$WORD_X" -le "$7" ] || [ "$WORD_X" -ge "$9" ] || [ "$WORD_Y" -le "$8" ] || [ "$WORD_Y" -ge "${10}" ]; then
+    fail "the middle of \"$6\" ($WORD_X,$WORD_Y) is not on its click rectangle x $7..$9, y $8..${10} in $(basename "$1")"
+  fi
+  awk -v share="$share" 'BEGIN { exit !(share >= 0.8) }' ||
+    fail "only $share of the ink of \"$6\" is on its click rectangle x $7..$9, y $8..${10} in $(basename "$1")"
 }
 
-click_word() {
-  expect_word "$@"
+# expect_answer SHOT ANSWER: the answer word lies on its click rectangle (expect_word).
+# The answers as the screens draw them: the font, where the line starts, the text
+# before the word, the word, and its click rectangle.
+expect_answer() {
+  local layout font x y before word x1 y1 x2 y2
+  case $2 in
+    pause-yes) layout="0|80|120||Yes|80|120|130|140" ;;
+    pause-no) layout="0|80|120|Yes  /  |No|210|120|240|140" ;;
+    continue-yes) layout="0|20|140|CONTINUE?   |Yes|200|140|240|160" ;;
+    continue-no) layout="0|20|140|CONTINUE?   Yes/|No|260|140|290|160" ;;
+    new-game-yes) layout="0|25|210|NEW GAME?  |Yes|200|210|245|240" ;;
+    new-game-no) layout="0|25|210|NEW GAME?  Yes/|No|265|210|290|240" ;;
+    ok) layout="0|150|210||OK|150|210|180|240" ;;
+    *) fail "no such answer: $2" ;;
+  esac
+  IFS='|' read -r font x y before word x1 y1 x2 y2 <<<"$layout"
+  expect_word "$1" "$font" "$x" "$y" "$before" "$word" "$x1" "$y1" "$x2" "$y2"
+}
+
+# click_answer SHOT ANSWER: a click on the middle of the drawn answer word.
+click_answer() {
+  expect_answer "$@"
   click_at "$WORD_X" "$WORD_Y"
 }
 
-# read_name_letter SHOT COLUMN: the name letter in column 0, 1 or 2. The name is drawn
-# in the display font at 100,170 with a blank between each two letters.
-read_name_letter() { read_text "$1" 1 $((100 + 52 * $2)) 170 1; }
+# The name on the score entry: three letters with a blank between each two, in the
+# display font at 100,170.
+read_name() { read_text "$1" 1 100 170 5; }
 
 # step_letter COLUMN up|down: one click on the upper or lower half of the letter's
-# column; the letter must then read one on (Z wraps to A) or one back (A to Z). A click
-# that the game never saw (a stalled frame) is given again; a second step is a fault.
-# The letter is first read from SHOT, the latest screenshot of the score entry, and SHOT
-# is left at the one that shows the step.
+# column, at the middle of the letter's ink in that half; the letter must then read one
+# on (Z wraps to A) or one back (A to Z). A click that the game never saw (a stalled
+# frame) is given again; a second step is a fault. The name is first read from SHOT,
+# the latest screenshot of the score entry, and SHOT is left at the one that shows the
+# step.
 step_letter() {
-  local column=$1 way=$2 letter="" letter_now expected alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  local column=$1 way=$2 name="" letter letter_now expected alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
   local x1=$((90 + 60 * column)) x2=$((120 + 60 * column)) y1=170 y2=185
   [ "$way" = down ] && y1=185 y2=200
-  letter=$(read_name_letter "$SHOT" "$column")
+  name=$(read_name "$SHOT")
   for _ in $(seq 10); do
-    [[ "$letter" =~ ^[A-Z]$ ]] && break
-    poll_shot letters && letter=$(read_name_letter "$SHOT" "$column")
+    [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] && break
+    poll_shot letters && name=$(read_name "$SHOT")
   done
-  [[ "$letter" =~ ^[A-Z]$ ]] || fail "name letter $column reads \"$letter\""
+  [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] || fail "the name reads \"$name\""
+  letter=${name:$((2 * column)):1}
+  local letters_before=${name:0:$((2 * column))} letter_x
+  letter_x=$(text_pen 1 100 "$letters_before")
   local before=${alphabet%%"$letter"*}
   local place=${#before}
   if [ "$way" = up ]; then
@@ -45,10 +75,13 @@ step_letter() {
     expected=${alphabet:$(((place + 25) % 26)):1}
   fi
   for _ in 1 2 3; do
-    click_word "$SHOT" "letter $letter ($way)" "$x1" "$y1" "$x2" "$y2"
+    # The whole letter lies on its column; the click goes to its part in the half.
+    expect_word "$SHOT" 1 100 170 "$letters_before" "$letter" "$x1" 170 "$x2" 200
+    expect_word "$SHOT" 1 100 170 "$letters_before" "$letter" "$x1" "$y1" "$x2" "$y2" $((y1 + 1)) "$y2"
+    click_at "$WORD_X" "$WORD_Y"
     for _ in $(seq 10); do
       poll_shot letters || continue
-      letter_now=$(read_name_letter "$SHOT" "$column")
+      letter_now=$(read_text "$SHOT" 1 "$letter_x" 170 1)
       if [ "$letter_now" = "$expected" ]; then
         sleep 0.1  # the game must see the button up before the next press
         return 0

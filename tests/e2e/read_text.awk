@@ -1,18 +1,20 @@
 # Reads a line of text off the screen the way the game draws it: a font picture of
-# 16 x 16 equal cells, one per character code, drawn cell after cell with a fixed advance
-# and added to the background. Each cell of the line is matched against the glyph of
-# every candidate character by normalised correlation, which ignores how strongly the
-# text is blended in (the screens' texts pulse).
+# 16 x 16 equal cells, one per character code, each character drawn at the pen and the
+# pen moved on by the character's advance, added to the background. At each place the
+# ink is matched against the glyph of every candidate character, over the width of its
+# advance, by normalised correlation, which ignores how strongly the text is blended in
+# (the screens' texts pulse); a place dark for the narrowest advance is a blank.
 # Input (see pnm.awk): the rows of the font's picture that hold the codes 32 to 127 (six
 # rows of cells), then the ink picture of the screen.
-# Variables: x, y (the text's top-left corner), cells (how many), charset (the candidates),
-# lit (the least ink of a glyph's strokes at the weakest blend).
-# Prints the text read; a lit cell that matches no candidate well reads as "?".
+# Variables: x, y (the text's top-left corner), count (how many characters), charset
+# (the candidates), lit (the least ink of a glyph's strokes at the weakest blend),
+# advances (the font's 256 advances, one per character code, parted by blanks).
+# Prints the text read; a lit place that matches no candidate well reads as "?".
 
-function correlation(gx, gy, sx, sy,    px, py, a, b, n, sum_a, sum_b, sum_aa, sum_bb, sum_ab, var_a, var_b) {
+function correlation(gx, gy, sx, sy, w,    px, py, a, b, n, sum_a, sum_b, sum_aa, sum_bb, sum_ab, var_a, var_b) {
   n = 0
   for (py = 0; py < cell_h; ++py)
-    for (px = 0; px < cell_w; ++px) {
+    for (px = 0; px < w; ++px) {
       a = pixel[base[1] + (gy + py) * width[1] + gx + px]
       b = screen_ink(sx + px, sy + py)
       ++n; sum_a += a; sum_b += b; sum_aa += a * a; sum_bb += b * b; sum_ab += a * b
@@ -28,33 +30,45 @@ function screen_ink(px, py) {
   return pixel[base[2] + py * width[2] + px]
 }
 
-function cell_is_dark(sx, sy,    px, py) {
+function is_dark(sx, sy, w,    px, py) {
   for (py = 0; py < cell_h; ++py)
-    for (px = 0; px < cell_w; ++px)
+    for (px = 0; px < w; ++px)
       if (screen_ink(sx + px, sy + py) >= lit) return 0
   return 1
 }
 
-BEGIN {
-  for (code = 32; code < 127; ++code) code_of[sprintf("%c", code)] = code
-  least_match = 0.6
+function load_advances(    parts, i) {
+  split(advances, parts, " ")
+  for (i = 0; i < 256; ++i) advance[i] = parts[i + 1] + 0
+  for (i = 32; i < 127; ++i) code_of[sprintf("%c", i)] = i
 }
 
+function advance_of(character) { return advance[code_of[character]] }
+
+# A glyph's ink lies within its advance, and within its cell.
+function window_of(c) { return advance_of(c) < cell_w ? advance_of(c) : cell_w }
+
 END {
+  load_advances()
+  least_match = 0.6
   cell_w = width[1] / 16
   cell_h = height[1] / 6
+  narrowest = cell_w
+  for (k = 1; k <= length(charset); ++k)
+    if (window_of(substr(charset, k, 1)) < narrowest) narrowest = window_of(substr(charset, k, 1))
   text = ""
-  for (i = 0; i < cells; ++i) {
-    sx = x + i * cell_w
-    if (cell_is_dark(sx, y)) { text = text " "; continue }
+  pen = x
+  for (i = 0; i < count; ++i) {
+    if (is_dark(pen, y, narrowest)) { text = text " "; pen += advance_of(" "); continue }
     best = least_match; read = "?"
     for (k = 1; k <= length(charset); ++k) {
       c = substr(charset, k, 1)
       code = code_of[c]
-      score = correlation((code % 16) * cell_w, (int(code / 16) - 2) * cell_h, sx, y)
+      score = correlation((code % 16) * cell_w, (int(code / 16) - 2) * cell_h, pen, y, window_of(c))
       if (score > best) { best = score; read = c }
     }
     text = text read
+    pen += best > least_match ? advance_of(read) : narrowest
   }
   print text
 }

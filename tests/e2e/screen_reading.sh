@@ -27,15 +27,22 @@ max_channel() {
   convert "$@" -channel RGB -separate +channel -evaluate-sequence max -depth 8 -compress none "pgm:$output"
 }
 
-# The fonts' rows of cells for the codes 32 to 127, and the backgrounds sampled down.
+# The fonts' rows of cells for the codes 32 to 127, their advances and cell heights,
+# and the backgrounds sampled down. A font picture carries its advances as the text
+# "advances"; one without it is spaced by its cells, as the game does.
+declare -a FONT_CELL_HEIGHT
 prepare_screen_reading() {
   E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/orbelquist-e2e-work.XXXXXX")
-  local font picture n=0
+  local font picture advances n=0
   for font in 0 1; do
     picture="$ASSETS/TextFont.png"
     [ "$font" = 1 ] && picture="$ASSETS/AnzeigeFont.png"
     max_channel "$E2E_WORK/font$font.pgm" \
       "$picture" -crop "100%x37.5%+0+$(($(identify -format %h "$picture") / 8))" +repage
+    advances=$(identify -format '%[advances]' "$picture" 2>/dev/null)
+    [ -n "$advances" ] || advances=$(printf "$(($(identify -format %w "$picture") / 16)) %.0s" $(seq 256))
+    echo "$advances" >"$E2E_WORK/font$font.advances"
+    FONT_CELL_HEIGHT[font]=$(($(identify -format %h "$picture") / 16))
   done
   for picture in "${BACKGROUNDS[@]}"; do
     n=$((n + 1))
@@ -116,19 +123,44 @@ ink_of() {
   echo "$ink"
 }
 
-# read_text SHOT FONT X Y CELLS: the text in CELLS cells of font FONT from (X, Y),
+# read_text SHOT FONT X Y COUNT: COUNT characters of text in font FONT from (X, Y),
 # trailing blanks dropped.
 read_text() {
-  awk -v x="$3" -v y="$4" -v cells="$5" -v charset="$TEXT_CHARSET" -v lit="$INK_LIT" \
+  awk -v x="$3" -v y="$4" -v count="$5" -v charset="$TEXT_CHARSET" -v lit="$INK_LIT" \
+    -v advances="$(cat "$E2E_WORK/font$2.advances")" \
     -f "$E2E_HERE/pnm.awk" -f "$E2E_HERE/read_text.awk" "$E2E_WORK/font$2.pgm" "$(ink_of "$1")" |
     sed 's/ *$//'
 }
 
-# word_in_rect SHOT X1 Y1 X2 Y2: "share x y", the lit share of the rectangle's inside
-# and the middle of what is drawn there.
-word_in_rect() {
-  awk -v x1="$2" -v y1="$3" -v x2="$4" -v y2="$5" -v lit="$INK_LIT" \
-    -f "$E2E_HERE/pnm.awk" -f "$E2E_HERE/ink_in_rect.awk" "$(ink_of "$1")"
+# text_pen FONT X TEXT: where the pen stands once the game has drawn TEXT from X.
+text_pen() {
+  local -a advance
+  read -ra advance <"$E2E_WORK/font$1.advances"
+  local pen=$2 text=$3 i code
+  for ((i = 0; i < ${#text}; ++i)); do
+    printf -v code '%d' "'${text:i:1}"
+    pen=$((pen + advance[code]))
+  done
+  echo "$pen"
+}
+
+# area_ink SHOT LEFT TOP RIGHT BOTTOM X1 Y1 X2 Y2: how the ink of the columns LEFT ..
+# RIGHT - 1 and rows TOP .. BOTTOM - 1 lies on the rectangle x X1..X2, y Y1..Y2:
+# "share x y pixels" (see word_ink.awk).
+area_ink() {
+  awk -v left="$2" -v top="$3" -v right="$4" -v bottom="$5" -v x1="$6" -v y1="$7" -v x2="$8" -v y2="$9" \
+    -v lit="$INK_LIT" -f "$E2E_HERE/pnm.awk" -f "$E2E_HERE/word_ink.awk" "$(ink_of "$1")"
+}
+
+# word_ink SHOT FONT X Y BEFORE WORD X1 Y1 X2 Y2 [TOP BOTTOM]: how the WORD, drawn in a
+# line of font FONT from (X, Y) behind the text BEFORE, lies on the rectangle x X1..X2,
+# y Y1..Y2 (see area_ink). Its ink is what lies where its glyphs go; TOP and BOTTOM
+# narrow the rows (by default the font's cells from Y).
+word_ink() {
+  local left right
+  left=$(text_pen "$2" "$3" "$5")
+  right=$(text_pen "$2" "$left" "$6")
+  area_ink "$1" "$left" "${11:-$4}" "$right" "${12:-$(($4 + FONT_CELL_HEIGHT[$2]))}" "$7" "$8" "$9" "${10}"
 }
 
 # "x y" of the player's ball, found by its aura; empty when no ball has one.
@@ -139,22 +171,22 @@ find_player_ball() {
 
 mean_brightness() { convert "$1" -format '%[fx:mean]' info:; }
 
-# expect_text SHOT FONT X Y CELLS TEXT: the screen shows the text. A firework spark can
+# expect_text SHOT FONT X Y COUNT TEXT: the screen shows the text. A firework spark can
 # hide a letter for a moment, so new screenshots are read before it counts as missing.
 expect_text() {
-  local shot=$1 font=$2 x=$3 y=$4 cells=$5 expected=$6 text
+  local shot=$1 font=$2 x=$3 y=$4 count=$5 expected=$6 text
   local again="$E2E_WORK/again.png"
-  text=$(read_text "$shot" "$font" "$x" "$y" "$cells")
+  text=$(read_text "$shot" "$font" "$x" "$y" "$count")
   for _ in $(seq 15); do
     [ "$text" = "$expected" ] && return 0
     sleep 0.1
     capture "$again" || continue
-    text=$(read_text "$again" "$font" "$x" "$y" "$cells")
+    text=$(read_text "$again" "$font" "$x" "$y" "$count")
   done
   fail "$(basename "$shot") shows \"$text\" at $x,$y, not \"$expected\""
 }
 
-# read_number SCREEN FONT X Y CELLS: a number the screen shows (".0" is 0), read again
+# read_number SCREEN FONT X Y COUNT: a number the screen shows (".0" is 0), read again
 # from new screenshots while something passes over it.
 read_number() {
   local text=""
@@ -171,7 +203,7 @@ read_number() {
   fail "no number could be read at $3,$4 on the $1 screen (last read \"$text\")"
 }
 
-# The screens, each known by a text that only it draws: font, position, cells, text.
+# The screens, each known by a text that only it draws: font, position, count, text.
 screen_signature() {
   case $1 in
     title) echo "1 25 60 10 ORBELQUIST" ;;
@@ -187,10 +219,10 @@ screen_signature() {
 # be read: a firework spark may hide a letter for a moment), then keeps that screenshot
 # under NAME (the screen's name by default).
 wait_for_screen() {
-  local screen=$1 font x y cells expected
-  read -r font x y cells expected <<<"$(screen_signature "$screen")"
+  local screen=$1 font x y count expected
+  read -r font x y count expected <<<"$(screen_signature "$screen")"
   for _ in $(seq 75); do
-    if poll_shot screen && [ "$(read_text "$SHOT" "$font" "$x" "$y" "$cells")" = "$expected" ]; then
+    if poll_shot screen && [ "$(read_text "$SHOT" "$font" "$x" "$y" "$count")" = "$expected" ]; then
       keep_shot "${2:-$screen}" "$SHOT"
       return 0
     fi

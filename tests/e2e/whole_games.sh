@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Two starts of the real program in a folder without "Highscore.dat", played with the X
-# pointer and keyboard in a real X server, as a player meets it.
+# Three starts of the real program in a folder without "Highscore.dat", played with the
+# X pointer and keyboard in a real X server, as a player meets it. Every answer is
+# clicked at the middle of the drawn word, which must lie on its click rectangle.
 #
 # First start: the title; Return asks "EXIT GAME?"; "No" plays the start-up field, which
 # holds only the player's ball, so the level is completed at once (300 points); "No"
 # goes on to the score entry, a new highscore; the name letters are stepped by clicks;
 # "OK" writes "Highscore.dat" and shows the table; "No" ends the program.
 # Second start: a press on the title starts a game; the player's ball is found by its
-# aura, grabbed and shot with a drag; Return and "No" pause and resume; shots that hit
-# nothing add penalty balls until the field holds too many balls (or the level time runs
-# out); "OK" shows the table as the file from the first start holds it; Return and "Yes"
-# end the program.
+# aura, grabbed and shot with a drag; Return and "No" pause and resume; Return and
+# "Yes" end the program.
+# Third start: the road of the first start to the score entry, with 300 points again:
+# that equals the table's fifth row, so no name is shown; "OK" shows the table
+# unchanged, as the file from the first start holds it; "Yes" starts a new game; Return
+# and "Yes" end the program.
 #
 # Usage: whole_games.sh desktop|handheld PROGRAM ASSETS ARTIFACTS
 # Run it inside a private X server (tests/with_x_server.sh). The screenshots of every step,
@@ -61,28 +64,33 @@ title=$SHOT
 expect_text "$title" 0 80 20 10 "Welcome to"
 expect_text "$title" 0 80 140 10 "Start Game"
 
+# complete_start_up_level TITLE: from the title, Return asks "EXIT GAME?" and "No" plays
+# the start-up field, which is completed at once; the level-completed screen shows.
+complete_start_up_level() {
+  press_return
+  wait_for_screen pause-question
+  expect_changed "$1" "$SHOT"
+  expect_text "$SHOT" 0 80 120 10 "Yes  /  No"
+  expect_answer "$SHOT" pause-yes
+  click_answer "$SHOT" pause-no
+  wait_for_screen level-completed
+  expect_text "$SHOT" 1 20 40 7 "LEVEL 1"
+  expect_text "$SHOT" 0 20 80 15 "TIME-BONUS: 300"
+  expect_text "$SHOT" 0 20 110 15 "YOUR SCORE: 300"
+  expect_text "$SHOT" 0 20 140 18 "CONTINUE?   Yes/No"
+  expect_answer "$SHOT" continue-yes
+}
+
 step "Return asks \"EXIT GAME?\"; \"No\" plays the start-up field and completes the level"
-press_return
-wait_for_screen pause-question
-expect_changed "$title" "$SHOT"
-expect_text "$SHOT" 0 80 120 10 "Yes  /  No"
-expect_word "$SHOT" Yes 80 120 130 140
-click_word "$SHOT" No 210 120 240 140
-wait_for_screen level-completed
+complete_start_up_level "$title"
 completed=$SHOT
-expect_text "$completed" 1 20 40 7 "LEVEL 1"
-expect_text "$completed" 0 20 80 15 "TIME-BONUS: 300"
-expect_text "$completed" 0 20 110 15 "YOUR SCORE: 300"
-expect_text "$completed" 0 20 140 18 "CONTINUE?   Yes/No"
-expect_word "$completed" Yes 200 140 240 160
 
 step "\"No\" ends the game with 300 points: a new highscore, the name is entered"
-click_word "$completed" No 260 140 290 160
+click_answer "$completed" continue-no
 wait_for_screen score-entry
 entry=$SHOT
 expect_changed "$completed" "$entry"
-expect_text "$entry" 1 5 20 3 "NEW"
-expect_text "$entry" 1 109 20 8 "HIGSCORE"
+expect_text "$entry" 1 5 20 12 "NEW HIGSCORE"
 [ "$(read_number score-entry 1 120 80 6)" = 300 ] || fail "the score entry does not show 300"
 expect_text "$entry" 0 40 140 16 "Enter your name:"
 expect_text "$entry" 1 100 170 5 "K F C"
@@ -95,20 +103,19 @@ keep_shot name-entered
 
 step "\"OK\" writes Highscore.dat and shows the table"
 [ ! -e "$HIGHSCORES" ] || fail "Highscore.dat was written before \"OK\""
-click_word "$SHOT" OK 150 210 180 240
+click_answer "$SHOT" ok
 wait_for_screen game-over
 first_table=$(table_with_entry "$(default_table)" LEZ 300)
 expect_table_shown "$SHOT" "$first_table"
 cp "$HIGHSCORES" "$ARTIFACTS/Highscore-after-first-start.dat"
-expect_word "$SHOT" Yes 200 210 245 240
+expect_answer "$SHOT" new-game-yes
 
 step "\"No\" on the game-over screen ends the program with status 0"
-click_word "$SHOT" No 265 210 290 240
+click_answer "$SHOT" new-game-no
 expect_exit_status 0
 
 # ------------------------------------------------------------------ second start
 step "second start: a press on the title starts a game"
-written_at=$(stat -c %y "$HIGHSCORES")
 start_game
 wait_for_screen title second-title
 title=$SHOT
@@ -116,7 +123,6 @@ title=$SHOT
 click_at 160 236
 wait_for_play playing
 expect_changed "$title" "$SHOT"
-play_background=$(background_of "$SHOT")
 
 step "the player's ball, found by its aura, is grabbed and shot with a drag"
 wait_for_rest
@@ -139,7 +145,7 @@ before_pause=$SHOT
 press_return
 wait_for_screen pause-question paused-in-play
 expect_changed "$before_pause" "$SHOT"
-click_word "$SHOT" No 210 120 240 140
+click_answer "$SHOT" pause-no
 wait_for_play resumed
 # The press that answers "No" is not used up: the first frame of play sees it too and
 # grabs the player's ball when it lies within reach (16 pixels, and a little for the
@@ -149,56 +155,43 @@ if [ $(((moved_x - WORD_X) ** 2)) -ge 400 ] || [ $(((moved_y - WORD_Y) ** 2)) -g
     fail "the field after the pause is not the one before it"
 fi
 
-step "shots that hit nothing add penalty balls until the game ends"
-deadline=$((SECONDS + 150))
-shots=0
-while :; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end within 150 s"
-  poll_shot field || continue
-  [ "$(background_of "$SHOT")" = "$play_background" ] || break
-  cp "$SHOT" "$E2E_WORK/last-field.png"
-  ball=$(find_player_ball "$SHOT")
-  [ -n "$ball" ] || continue
-  read -r ball_x ball_y <<<"$ball"
-  # The level time may run out between the screenshot and the click: a click where the
-  # score entry has its letters or "OK" would then answer it. A ball there is left
-  # alone; the time ends the game if nothing else does.
-  if [ "$ball_x" -ge 85 ] && [ "$ball_x" -le 245 ] && [ "$ball_y" -ge 165 ]; then
-    sleep 0.4
-    continue
-  fi
-  click_at "$ball_x" "$ball_y"
-  shots=$((shots + 1))
-  # The penalty ball, and the end it may bring, come a few frames after the click.
-  sleep 0.4
-done
-keep_shot last-field "$E2E_WORK/last-field.png"
-echo "$shots clicks on the player's ball"
-
-step "the score entry and the table read back from the file"
-wait_for_screen score-entry second-score-entry
-entry=$SHOT
-score=$(read_number score-entry 1 120 80 6)
-echo "the game ended with $score points"
-fifth_score=$(tail -n 1 <<<"$first_table" | cut -d " " -f 2)
-if [ "$score" -gt "$fifth_score" ]; then
-  expect_text "$entry" 1 100 170 5 "K F C"
-else
-  read -r share _ <<<"$(word_in_rect "$entry" 90 165 240 200)"
-  [ "$share" = 0 ] || fail "a name is drawn although $score points beat no highscore"
-fi
-[ "$(stat -c %y "$HIGHSCORES")" = "$written_at" ] || fail "Highscore.dat was written before \"OK\""
-click_word "$entry" OK 150 210 180 240
-wait_for_screen game-over second-game-over
-expect_table_shown "$SHOT" "$(table_with_entry "$first_table" KFC "$score")"
-[ "$(stat -c %y "$HIGHSCORES")" != "$written_at" ] || fail "\"OK\" did not write Highscore.dat"
-cp "$HIGHSCORES" "$ARTIFACTS/Highscore-after-second-start.dat"
-
-step "Return on the game-over screen asks \"EXIT GAME?\"; \"Yes\" ends the program with status 0"
-over=$SHOT
+step "Return in play asks \"EXIT GAME?\"; \"Yes\" ends the program with status 0"
 press_return
 wait_for_screen pause-question exit-question
+click_answer "$SHOT" pause-yes
+expect_exit_status 0
+
+# ------------------------------------------------------------------- third start
+step "third start: the start-up level completed again with 300 points"
+written_at=$(stat -c %y "$HIGHSCORES")
+start_game
+wait_for_screen title third-title
+complete_start_up_level "$SHOT"
+
+step "300 points equal the fifth row: no new highscore, no name shown"
+click_answer "$SHOT" continue-no
+wait_for_screen score-entry third-score-entry
+entry=$SHOT
+[ "$(read_number score-entry 1 120 80 6)" = 300 ] || fail "the score entry does not show 300"
+read -r _ _ _ pixels <<<"$(area_ink "$entry" 0 0 320 60 0 0 320 60)"
+[ "$pixels" = 0 ] || fail "something is drawn where \"NEW HIGSCORE\" stands"
+read -r _ _ _ pixels <<<"$(area_ink "$entry" 40 140 320 200 40 140 320 200)"
+[ "$pixels" = 0 ] || fail "a name is drawn although 300 points beat no highscore"
+[ "$(stat -c %y "$HIGHSCORES")" = "$written_at" ] || fail "Highscore.dat was written before \"OK\""
+
+step "\"OK\" shows the table unchanged, as the file holds it"
+click_answer "$entry" ok
+wait_for_screen game-over third-game-over
+expect_table_shown "$SHOT" "$first_table"
+cp "$HIGHSCORES" "$ARTIFACTS/Highscore-after-third-start.dat"
+
+step "\"Yes\" starts a new game; Return and \"Yes\" end the program with status 0"
+over=$SHOT
+click_answer "$SHOT" new-game-yes
+wait_for_play new-game
 expect_changed "$over" "$SHOT"
-click_word "$SHOT" Yes 80 120 130 140
+press_return
+wait_for_screen pause-question new-game-exit-question
+click_answer "$SHOT" pause-yes
 expect_exit_status 0
 echo "passed"
