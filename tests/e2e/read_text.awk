@@ -3,7 +3,7 @@
 # pen moved on by the character's advance, added to the background. At each place the
 # ink is matched against the glyph of every candidate character, over the width of its
 # advance, by normalised correlation, which ignores how strongly the text is blended in
-# (the screens' texts pulse); a place dark for the narrowest advance is a blank.
+# (the screens' texts pulse); a place dark for as far as a blank advances is a blank.
 # Input (see pnm.awk): the rows of the font's picture that hold the codes 32 to 127 (six
 # rows of cells), then the ink picture of the screen.
 # Variables: x, y (the text's top-left corner), count (how many characters), charset
@@ -59,7 +59,7 @@ END {
   text = ""
   pen = x
   for (i = 0; i < count; ++i) {
-    if (is_dark(pen, y, narrowest)) { text = text " "; pen += advance_of(" "); continue }
+    if (is_dark(pen, y, advance_of(" "))) { text = text " "; pen += advance_of(" "); continue }
     best = least_match; read = "?"
     for (k = 1; k <= length(charset); ++k) {
       c = substr(charset, k, 1)
