@@ -184,16 +184,17 @@ FontSheet font_sheet(const std::string& face_file, const FontStyle& style) {
 }
 
 // Text font: each glyph advances by its ink width and a little tracking, its ink in the
-// middle of that. The blank takes a word's gap; so does the slash, which parts the
-// answers of "Yes/No", with its stroke in the middle. A code without ink is spaced as
-// the blank.
-constexpr int text_tracking = 4;
-constexpr int text_word_gap = 17;
+// middle of that; the blank and every code without ink by a word's gap. The slash
+// parts the two answers of "Yes/No", which have click rectangles of their own: it stands
+// in the middle of a gap a little wider than a blank, which moves "No" onto its
+// rectangle.
+constexpr int text_tracking = 2;
+constexpr int text_word_gap = 18;
+constexpr int text_answer_gap = 20;
 
 Placement text_layout(int code, const Glyph& glyph) {
-  if (!glyph.has_ink() || code == ' ' || code == '/') {
-    return {(text_word_gap - glyph.ink_width()) / 2 - glyph.ink_left, text_word_gap};
-  }
+  const int gap = !glyph.has_ink() || code == ' ' ? text_word_gap : code == '/' ? text_answer_gap : 0;
+  if (gap) return {(gap - glyph.ink_width()) / 2 - glyph.ink_left, gap};
   return {text_tracking / 2 - glyph.ink_left, glyph.ink_width() + text_tracking};
 }
 
@@ -216,9 +217,9 @@ Placement display_layout(int code, const Glyph& glyph) {
 FontSheet text_font_sheet(const std::string& face_file) {
   return font_sheet(face_file, {.cell_width = 24,
                                 .cell_height = 20,
-                                .em_width = 16,
-                                .em_height = 16,
-                                .baseline = 15,
+                                .em_width = 18,
+                                .em_height = 18,
+                                .baseline = 16,
                                 .top = {0.95, 1.0, 1.0},
                                 .bottom = {0.55, 0.8, 1.0},
                                 .glow = {},

@@ -11,7 +11,7 @@ struct FontSheet {
   std::vector<int> advances;  // 256, one per code
 };
 
-// The text font: DejaVu Sans Bold at 16 px in 24 x 20 cells, pale blue-white, spaced
+// The text font: DejaVu Sans Bold at 18 px in 24 x 20 cells, pale blue-white, spaced
 // by each glyph's own width.
 FontSheet text_font_sheet(const std::string& face_file);
 // The display font: DejaVu Sans Mono Bold in 26 x 30 cells, gold running to orange,
