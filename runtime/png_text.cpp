@@ -25,9 +25,9 @@ std::optional<std::string> find_png_text(std::span<const std::uint8_t> png, std:
     const std::uint8_t* type = &png[at + 4];
     const std::uint8_t* data = &png[at + 8];
     if (is_type(type, "IEND")) break;
-    const bool sound = crc32(0, type, static_cast<uInt>(4 + length)) == u32_big_endian(data + length);
+    const bool intact = crc32(0, type, static_cast<uInt>(4 + length)) == u32_big_endian(data + length);
     // The data: the keyword, a zero byte, the text.
-    if (is_type(type, "tEXt") && sound && length > keyword.size() && data[keyword.size()] == 0 &&
+    if (is_type(type, "tEXt") && intact && length > keyword.size() && data[keyword.size()] == 0 &&
         std::equal(keyword.begin(), keyword.end(), data)) {
       return std::string(data + keyword.size() + 1, data + length);
     }
