@@ -12,6 +12,7 @@
 #include "runtime/screen.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -196,9 +197,9 @@ TEST_F(PicturesTest, AFailedLoadEmptiesTheSlotAndNamesTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     load(3, 4, 4, [](int, int) { return 0xffffffu; });
-    testing::internal::CaptureStderr();
+    StderrCapture capture;
     load_sprite(c.file, 3);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = capture.text();
     EXPECT_EQ(said.find(std::string("orbelquist: cannot load ") + c.file + ": "), 0u) << said;
     EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -234,9 +235,11 @@ TEST_F(PicturesTest, EveryPictureBeginsWithTheBackground) {
     begin_picture();
     EXPECT_EQ(screen.pixels, expected_screen(0, 0, 0, c.width, c.height, at));
   }
-  testing::internal::CaptureStderr();
-  load_background("missing.bmp");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.bmp"), std::string::npos);
+  {
+    StderrCapture said;
+    load_background("missing.bmp");
+    EXPECT_NE(said.text().find("missing.bmp"), std::string::npos);
+  }
   fill_screen(0x777777);
   begin_picture();
   EXPECT_EQ(screen.pixels, std::vector<std::uint32_t>(screen.pixels.size(), 0));

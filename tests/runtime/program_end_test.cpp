@@ -4,6 +4,7 @@
 #include <string>
 #include "runtime/program_end.h"
 #include "tests/runtime/runtime_fixture.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ class ReportTest : public ::testing::TestWithParam<ReportCase> {};
 
 // The shell sees the low 8 bits of the status: a failure must never come out as 0.
 TEST_P(ReportTest, AFatalEndNamesItsCodeAndFailsTheProcess) {
-  ::testing::internal::CaptureStderr();
+  StderrCapture said;
   EXPECT_EQ(report_program_end(ProgramEnd{GetParam().code}), GetParam().status);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().line);
+  EXPECT_EQ(said.text(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

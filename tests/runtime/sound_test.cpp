@@ -8,6 +8,7 @@
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
@@ -52,9 +53,9 @@ class SoundFileTest : public RuntimeTest, public ::testing::WithParamInterface<F
 
 TEST_P(SoundFileTest, OnlyASaneWaveFileFillsTheSlot) {
   const std::string file = write_case();
-  ::testing::internal::CaptureStderr();
+  StderrCapture capture;
   load_sound(file.c_str(), 100, 1);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
+  const std::string errors = capture.text();
 
   EXPECT_EQ(state().sounds_loaded, GetParam().loads ? std::vector<int>{100} : std::vector<int>{});
   EXPECT_EQ(play_sound(100, 0, 1), GetParam().loads ? 1 : 0);
@@ -68,9 +69,9 @@ TEST_P(SoundFileTest, OnlyASaneWaveFileFillsTheSlot) {
 
 TEST_P(SoundFileTest, OnlyASaneWaveFilePlaysAsMusic) {
   const std::string file = write_case();
-  ::testing::internal::CaptureStderr();
+  StderrCapture capture;
   play_music(file.c_str(), 1);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
+  const std::string errors = capture.text();
 
   ASSERT_EQ(state().music.size(), 1u);
   const headless::MusicEvent& event = state().music[0];
@@ -92,9 +93,10 @@ TEST_F(SoundTest, ASlotReloadedFromABadFileIsEmpty) {
   test_bmp::write_file("bad.wav", Bytes(100, 'x'));
   load_sound("good.wav", 101, 1);
   ASSERT_EQ(play_sound(101, 0, 1), 1);
-  ::testing::internal::CaptureStderr();
-  load_sound("bad.wav", 101, 1);
-  ::testing::internal::GetCapturedStderr();
+  {
+    const StderrCapture expected_complaint;
+    load_sound("bad.wav", 101, 1);
+  }
   EXPECT_EQ(play_sound(101, 0, 1), 0);
 }
 
@@ -117,9 +119,9 @@ TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
 TEST_F(SoundTest, SlotsOutsideTheTableHoldNothing) {
   test_bmp::write_file("a.wav", test_wave::of_size(100));
   for (const int slot : {-1, sound_slot_count, 100000}) {
-    ::testing::internal::CaptureStderr();
+    StderrCapture capture;
     load_sound("a.wav", slot, 1);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string errors = capture.text();
     EXPECT_NE(errors.find("a.wav"), std::string::npos) << slot;
     EXPECT_EQ(play_sound(slot, 0, 1), 0) << slot;
   }

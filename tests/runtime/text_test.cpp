@@ -15,6 +15,7 @@
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/png_writer.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -159,9 +160,9 @@ TEST_F(TextTest, AFontThatCannotBeLoadedLeavesTheBuiltInFont) {
     load_font("good.png", 1);
     ASSERT_EQ(font_cell_width(1), 2);
     if (!c.bytes.empty()) test_bmp::write_file(c.file, c.bytes);
-    testing::internal::CaptureStderr();
+    StderrCapture capture;
     load_font(c.file, 1);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = capture.text();
     EXPECT_EQ(said.find(std::string("orbelquist: cannot load ") + c.file + ": "), 0u) << said;
     EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "runtime/device.h"
+#include "runtime/program_end.h"
 #include "runtime/start.h"
 #include "tests/support/test_run.h"
 
@@ -28,7 +29,17 @@ class SdlTest : public ::testing::Test {
     folder_.reset();
   }
 
-  int start() { return start_runtime(0, 0, "", 10, caption_.c_str()); }
+  // Starts the runtime in the test's window. A start that ends the program (no display,
+  // say) fails the test with the exit code it ended with, and gives 0.
+  int start() {
+    try {
+      return start_in_window(caption_);
+    } catch (const ProgramEnd& end) {
+      ADD_FAILURE() << "the runtime did not start: the program ended with exit code " << end.exit_code;
+      return 0;
+    }
+  }
+  static int start_in_window(const std::string& caption) { return start_runtime(0, 0, "", 10, caption.c_str()); }
 
   static int exit_code_of(const std::function<void()>& f) { return test_run::exit_code_of(f); }
 

@@ -7,6 +7,7 @@
 #include "runtime/sound.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
@@ -38,33 +39,32 @@ TEST_F(SdlSoundTest, AWaveFileTheMixerCannotDecodeLeavesTheSlotEmpty) {
   std::vector<std::uint8_t> broken = test_wave::of_size(200);
   broken[20] = 77;  // an unknown sample format
   test_bmp::write_file(file("broken.wav"), broken);
-  ::testing::internal::CaptureStderr();
+  StderrCapture errors;
   load_sound(file("broken.wav").c_str(), 101, 1);
   play_music(file("broken.wav").c_str(), 1);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.text().find("broken.wav"), std::string::npos) << errors.text();
   EXPECT_EQ(play_sound(101, 0, 1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
-  EXPECT_NE(errors.find("broken.wav"), std::string::npos) << errors;
 }
 
 TEST_F(SdlSoundTest, ABadMusicFileStopsTheOldMusic) {
   ASSERT_EQ(start(), 1);
   play_music(file("clip.wav").c_str(), 1);
   ASSERT_EQ(Mix_PlayingMusic(), 1);
-  ::testing::internal::CaptureStderr();
-  play_music(file("missing.wav").c_str(), 1);
-  ::testing::internal::GetCapturedStderr();
+  {
+    const StderrCapture expected_complaint;
+    play_music(file("missing.wav").c_str(), 1);
+  }
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   const ScopedEnv no_audio("SDL_AUDIODRIVER", "no-such-audio");
-  ::testing::internal::CaptureStderr();
+  StderrCapture errors;
   ASSERT_EQ(start(), 1);
   load_sound(file("clip.wav").c_str(), 100, 1);
   play_music(file("clip.wav").c_str(), 1);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(errors.find("no sound"), std::string::npos) << errors;
+  EXPECT_NE(errors.text().find("no sound"), std::string::npos) << errors.text();
   EXPECT_EQ(play_sound(100, 0, 1), 0);
   show_frame();
 }

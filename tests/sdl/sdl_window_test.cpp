@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "runtime/text.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -144,10 +146,26 @@ TEST_F(SdlWindowTest, ClosingWhatWasNeverOpenedIsHarmless) {
 
 TEST_F(SdlWindowTest, WithoutADisplayTheProgramEndsWithAFailure) {
   const ScopedEnv no_display("SDL_VIDEODRIVER", "no-such-display");
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(exit_code_of([this] { start(); }), exit_out_of_memory);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+  StderrCapture errors;
+  EXPECT_EQ(exit_code_of([this] { start_in_window(caption()); }), exit_out_of_memory);
+  EXPECT_NE(errors.text().find("no display"), std::string::npos) << errors.text();
+}
+
+// A test whose runtime cannot start says how the program ended, where an uncaught end
+// would show up as an unknown exception.
+TEST_F(SdlWindowTest, AStartThatEndsTheProgramFailsTheTestWithItsExitCode) {
+  const ScopedEnv no_display("SDL_VIDEODRIVER", "no-such-display");
+  const StderrCapture errors;
+  ::testing::TestPartResultArray failures;
+  int started = -1;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter only_here(&failures);
+    started = start();
+  }
+  EXPECT_EQ(started, 0);
+  ASSERT_EQ(failures.size(), 1);
+  const std::string message = failures.GetTestPartResult(0).message();
+  EXPECT_NE(message.find("exit code " + std::to_string(exit_out_of_memory)), std::string::npos) << message;
 }
 
 // In a window twice as large and then some, the picture is scaled by 2 and centred:
