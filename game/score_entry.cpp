@@ -1,8 +1,7 @@
 #include "game/score_entry.h"
 #include "game/globals.h"
 #include "game/highscores.h"
-#include "game/question_screens.h"
-#include "game/screens.h"
+#include "game/screen_helpers.h"
 #include "game/sparks.h"
 #include "runtime/text.h"
 

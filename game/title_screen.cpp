@@ -3,7 +3,7 @@
 #include "game/levels.h"
 #include "game/profile.h"
 #include "game/record_arrays.h"
-#include "game/screens.h"
+#include "game/screen_helpers.h"
 #include "game/sparks.h"
 #include "runtime/sound.h"
 #include "runtime/text.h"

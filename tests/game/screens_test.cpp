@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "game/profile.h"
+#include "game/screen_helpers.h"
 #include "game/screens.h"
 #include "runtime/maths.h"
 #include "tests/game/screen_fixture.h"
