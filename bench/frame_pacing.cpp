@@ -80,11 +80,11 @@ void report(const Run& run) {
 int main() {
   try {
     const Run run = run_frames();
-    device::close();
+    end_runtime();
     report(run);
     return 0;
   } catch (const ProgramEnd& end) {
-    device::close();
+    end_runtime();
     return report_program_end(end);
   }
 }

@@ -2,12 +2,12 @@
 #include <string>
 #include "game/entry.h"
 #include "game/globals.h"
-#include "runtime/device.h"
 #include "runtime/program_end.h"
 #include "runtime/start.h"
 
 // The program's entry point. The game never returns from program_entry: it ends by
-// throwing ProgramEnd, which is caught here so the window and sound close cleanly.
+// throwing ProgramEnd, which is caught here so that the runtime closes the window and
+// sound cleanly.
 int main(int argc, char** argv) {
   init_game_globals();
   try {
@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     program_entry(0, 0, line.c_str(), 10);
 #endif
   } catch (const ProgramEnd& end) {
-    device::close();
+    end_runtime();
     return report_program_end(end);
   } catch (const std::bad_alloc&) {
-    device::close();
+    end_runtime();
     return report_program_end(ProgramEnd{exit_out_of_memory});
   }
 }

@@ -33,6 +33,8 @@ int start_runtime(int /*instance*/, int /*previous_instance*/, const char* comma
   return 1;
 }
 
+void end_runtime() { device::close(); }
+
 void reset_runtime() {
   reset_pictures();
   reset_fonts();

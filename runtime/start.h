@@ -23,6 +23,10 @@ extern TextString command_line;
 int start_runtime(int instance, int previous_instance, const char* command_text, int show_value,
                   const char* caption);
 
+// The runtime's end: closes the screen, input and sound that start_runtime opened. Safe
+// to call when nothing is open.
+void end_runtime();
+
 // Forgets every slot, the background, fonts, blend value, keys, settings and timers,
 // as at process start. Tests call it between cases.
 void reset_runtime();

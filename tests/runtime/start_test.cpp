@@ -37,6 +37,12 @@ TEST_F(StartTest, OpensTheScreenOfTheSettingsWithTheCaption) {
   EXPECT_EQ(command_line.text, "-level 3");
 }
 
+TEST_F(StartTest, TheEndClosesWhatTheStartOpened) {
+  start();
+  end_runtime();
+  EXPECT_FALSE(state().opened);
+}
+
 TEST_F(StartTest, TheProgramsFolderBecomesTheWorkingFolder) {
   start();
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder() / "home"));

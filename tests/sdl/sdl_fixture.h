@@ -4,13 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "runtime/device.h"
 #include "runtime/program_end.h"
 #include "runtime/start.h"
 #include "tests/support/test_run.h"
 
 // Every test starts the runtime afresh on the real SDL device, in a window whose caption
-// is the test's own, with a scratch folder for the files it writes; the device closes
+// is the test's own, with a scratch folder for the files it writes; the runtime ends
 // after it. Starting moves into the program's folder, so files go by full path.
 class SdlTest : public ::testing::Test {
  protected:
@@ -25,7 +24,7 @@ class SdlTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    device::close();
+    end_runtime();
     folder_.reset();
   }
 

@@ -133,13 +133,13 @@ TEST_F(SdlWindowTest, TheWindowsCloseRequestEndsTheProgramWithCodeZero) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_EQ(exit_code_of([] { show_frame(); }), 0);
-  device::close();
-  device::close();
+  end_runtime();
+  end_runtime();
 }
 
 TEST_F(SdlWindowTest, ClosingWhatWasNeverOpenedIsHarmless) {
-  device::close();
-  device::close();
+  end_runtime();
+  end_runtime();
   ASSERT_EQ(start(), 1);
   show_frame();
 }
