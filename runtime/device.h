@@ -23,7 +23,7 @@ std::string home_folder();
 
 // Opens the screen (a window with the caption on the desktop), input and sound.
 // Returns false when no screen could be opened; without sound the device stays silent.
-bool open(const char* caption, int width, int height, bool full_screen);
+bool open(const char* caption, int width, int height);
 // Closes whatever open() opened; safe to call when nothing is open.
 void close();
 

@@ -27,7 +27,7 @@ void wait_for_frame_end() {
 }
 }  // namespace
 
-// Full screen is the project settings' choice when the runtime starts.
+// The game always asks for a window (full screen 0), and a window is all there is.
 void set_screen_size(int width, int height, int /*full_screen*/) {
   if (width < 1 || height < 1 || width > largest_side || height > largest_side) return;
   if (width == screen.width && height == screen.height) return;

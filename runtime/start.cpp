@@ -19,10 +19,8 @@ int start_runtime(int /*instance*/, int /*previous_instance*/, const char* comma
     std::fprintf(stderr, "orbelquist: cannot enter the folder \"%s\"\n", home.c_str());
   string_assign_cstr(command_line, command_text ? command_text : "");
 
-  set_screen_size(project_settings.screen_width, project_settings.screen_height,
-                  project_settings.full_screen);
-  if (!device::open(caption ? caption : "", screen.width, screen.height,
-                    project_settings.full_screen != 0)) {
+  set_screen_size(project_settings.screen_width, project_settings.screen_height, 0);
+  if (!device::open(caption ? caption : "", screen.width, screen.height)) {
     std::fprintf(stderr, "orbelquist: no screen could be opened\n");
     fatal_error(exit_out_of_memory);
   }

@@ -1,7 +1,8 @@
 #pragma once
 #include "runtime/text_string.h"
 
-// The eight project settings that start_runtime reads.
+// The eight project settings, written by the game before start_runtime; the runtime
+// takes the screen size and the frame rate from them.
 struct ProjectSettings {
   int screen_width = 0;
   int screen_height = 0;

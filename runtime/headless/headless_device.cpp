@@ -19,7 +19,7 @@ using headless::state;
 
 std::string home_folder() { return state().home_folder; }
 
-bool open(const char* caption, int width, int height, bool /*full_screen*/) {
+bool open(const char* caption, int width, int height) {
   state().opened = true;
   state().caption = caption;
   state().width = width;

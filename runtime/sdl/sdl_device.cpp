@@ -4,8 +4,8 @@
 #include "runtime/sdl/events.h"
 #include "runtime/sdl/video.h"
 
-bool device::open(const char* caption, int width, int height, bool full_screen) {
-  if (!open_video(caption, width, height, full_screen)) return false;
+bool device::open(const char* caption, int width, int height) {
+  if (!open_video(caption, width, height)) return false;
   open_audio();
   reset_events();
   return true;

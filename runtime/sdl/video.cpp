@@ -31,7 +31,7 @@ bool fail(const char* what) {
 }
 }  // namespace
 
-bool open_video(const char* caption, int width, int height, bool full_screen) {
+bool open_video(const char* caption, int width, int height) {
   if (window) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "orbelquist: no display: %s\n", SDL_GetError());
@@ -39,9 +39,8 @@ bool open_video(const char* caption, int width, int height, bool full_screen) {
   }
   video_started = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels, no smoothing
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            flags);
+                            SDL_WINDOW_RESIZABLE);
   if (!window) return fail("cannot open a window");
   // One small picture scaled by whole multiples is little work for the processor. The
   // software renderer draws it straight into the window; OpenGL without a graphics card
