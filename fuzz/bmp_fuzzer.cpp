@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_folder.h"
 #include "runtime/bmp_image.h"
 #include "runtime/pictures.h"
+#include "runtime/sprite_sizes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   enter_fuzz_folder();

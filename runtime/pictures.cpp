@@ -12,6 +12,7 @@
 #include "runtime/internal.h"
 #include "runtime/picture_file.h"
 #include "runtime/screen.h"
+#include "runtime/sprite_sizes.h"
 
 namespace {
 

@@ -20,7 +20,3 @@ void set_transparent_colour(int rgb);
 // 0 draws opaque; a positive value adds the drawn colours scaled by the value
 // (saturating per channel; above 1 counts as 1).
 void set_blend_mode(Number value);
-
-// Size of a loaded sprite, 0 x 0 for an empty slot.
-int sprite_width(int slot);
-int sprite_height(int slot);

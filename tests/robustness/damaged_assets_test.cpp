@@ -11,6 +11,7 @@
 #include "runtime/headless/headless_device.h"
 #include "runtime/pictures.h"
 #include "runtime/font_metrics.h"
+#include "runtime/sprite_sizes.h"
 #include "runtime/text.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"

@@ -14,6 +14,7 @@
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
+#include "runtime/sprite_sizes.h"
 #include "runtime/text.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"

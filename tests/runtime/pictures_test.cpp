@@ -10,6 +10,7 @@
 #include <vector>
 #include "runtime/internal.h"
 #include "runtime/screen.h"
+#include "runtime/sprite_sizes.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/stderr_capture.h"

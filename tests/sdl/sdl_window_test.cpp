@@ -10,6 +10,7 @@
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
 #include "runtime/font_metrics.h"
+#include "runtime/sprite_sizes.h"
 #include "runtime/text.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
