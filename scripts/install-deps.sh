@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing the game need. When
-# every one is already there it touches nothing, not even the package lists.
+# Installs the Debian packages that one of the two commands needs:
+#   scripts/install-deps.sh play   building the game and playing it
+#   scripts/install-deps.sh test   those, and what the tests, benchmarks, fuzz targets
+#                                  and the asset maker need besides (also without an
+#                                  argument)
+# When every one is already there it touches nothing, not even the package lists.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
+play_packages=(
+  build-essential cmake ninja-build
   libsdl2-dev libsdl2-mixer-dev libpng-dev
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   libfreetype-dev fonts-dejavu-core
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
