@@ -8,6 +8,7 @@
 #include "tests/game/field_test_support.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -260,7 +261,11 @@ TEST_P(Overlaps, PicturesMustShareAnOpaquePixel) {
 }
 
 TEST_F(BallMotion, EveryBallIsTestedWithTheGreenBallsPictureWhateverItsColour) {
-  load_sprite("none.bmp", 0);  // the red ball's picture missing
+  {
+    StderrCapture said;
+    load_sprite("none.bmp", 0);  // the red ball's picture missing
+    EXPECT_NE(said.text().find("none.bmp"), std::string::npos) << said.text();
+  }
   add(0, 100, 100, 90, 2, 0);
   add(1, 110, 100, 0, 0, 0);
   collide_balls();

@@ -10,7 +10,14 @@
 
 namespace {
 
-using FrameLoop = GameTest;
+// The whole set-up and loop, with the game's files beside it as the build puts them.
+class FrameLoop : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    copy_game_assets_here();
+  }
+};
 
 std::vector<std::pair<int, std::string>> loads_in(const std::vector<DrawCall>& calls) {
   std::vector<std::pair<int, std::string>> loads;
@@ -20,7 +27,6 @@ std::vector<std::pair<int, std::string>> loads_in(const std::vector<DrawCall>& c
 }
 
 TEST_F(FrameLoop, TheSetUpLoadsEveryAssetIntoItsSlotInOrderAndShowsTheTitle) {
-  copy_game_assets_here();
   headless::state().quit_after_frames = 1;
   EXPECT_EQ(exit_code_of([] { game_main(); }), 0);
 

@@ -46,6 +46,15 @@ class GameTest : public RuntimeTest {
     return n;
   }
 
+  // Black stand-ins for the backgrounds that the end of a level or a game and the start
+  // of play load: a black picture of one pixel begins every frame as no background does,
+  // and loading it has nothing to complain about.
+  static void write_black_backgrounds() {
+    const auto black = test_bmp::encode(1, 1, [](int, int) { return 0u; });
+    test_bmp::write_file("HintergrundRot.bmp", black);
+    for (int n = 0; n <= 3; ++n) test_bmp::write_file("HintergrundAll" + std::to_string(n) + ".bmp", black);
+  }
+
   // Ball pictures: 16 x 16 discs in slots 0..2 (red, green, blue), keyed around the disc.
   void load_ball_pictures() {
     const std::uint32_t colours[3] = {0xe02020, 0x20e020, 0x2020e0};

@@ -17,6 +17,7 @@ class LevelTimeTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     test_wav::write_music();
+    write_black_backgrounds();
     game_state = GameState::Playing;
   }
 };

@@ -17,6 +17,7 @@ class LevelsTest : public GameTest {
     GameTest::SetUp();
     test_wav::load_game_sounds();
     test_wav::write_music();
+    write_black_backgrounds();
   }
 };
 

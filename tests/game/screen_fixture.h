@@ -15,6 +15,7 @@ class ScreenTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    write_black_backgrounds();
     fresh_game();
   }
 

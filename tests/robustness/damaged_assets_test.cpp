@@ -17,6 +17,7 @@
 #include "tests/game/game_fixture.h"
 #include "tests/game/sound_files.h"
 #include "tests/robustness/scripted_game.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -125,10 +126,20 @@ TEST_P(DamagedAssetTest, TheGameStartsAndPlaysWithoutIt) {
   // The play backgrounds are picked at random: start the game at other clock times
   // until one shows the damaged one.
   GameRun run;
+  StderrCapture complaints;
   for (std::uint64_t clock = 0;; ++clock) {
     run = play_scripted_game(clock);
     if (asset.kind != Kind::background || shown_over(run, asset.file)) break;
     ASSERT_LT(clock, 40u) << "no game picked " << asset.file;
+  }
+  // The damaged file is named on stderr, and no other. Half a sound file still begins
+  // like one and may load.
+  const std::vector<std::string> lines = complaints.lines();
+  const std::string complaint = std::string("orbelquist: cannot load ") + asset.file + ": ";
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind(complaint, 0), 0u) << line;
+  const bool may_load = damage == Damage::truncated && (asset.kind == Kind::sound || asset.kind == Kind::music);
+  if (!may_load) {
+    EXPECT_FALSE(lines.empty()) << asset.file << " is named";
   }
 
   EXPECT_EQ(run.exit_code, 0);

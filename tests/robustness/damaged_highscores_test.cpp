@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 #include "runtime/text_string.h"
+#include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/highscore_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/robustness/scripted_game.h"
 
 namespace {
@@ -111,6 +113,7 @@ class DamagedHighscoreTest : public GameTest, public ::testing::WithParamInterfa
 // is never lost: it is either left byte for byte or replaced by a whole new table.
 TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
   const DamageCase& c = GetParam();
+  copy_game_assets_here();
   const GameRun first = play_scripted_game();
   ASSERT_TRUE(first.finished);
   const Bytes good = highscore_file::read_bytes();
@@ -122,10 +125,14 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
 
   c.damage(good);
   GameRun run;
+  StderrCapture said;
   {
     const FileSizeLimit limit(c.room_for_files ? RLIM_INFINITY : 16);
     run = play_scripted_game(0, c.at_ok);
   }
+  // The game says nothing about its table; a folder removed under it leaves only the
+  // files it can no longer find.
+  for (const std::string& line : said.lines()) EXPECT_EQ(line.rfind("orbelquist: cannot load ", 0), 0u) << line;
 
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.finished) << "the game came past every screen";
@@ -157,8 +164,10 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
       break;
   }
   if (fs::exists(folder())) {
-    for (const auto& entry : fs::directory_iterator(folder()))
-      EXPECT_EQ(entry.path().filename(), table_file) << "no file is left behind";
+    for (const auto& entry : fs::directory_iterator(folder())) {
+      const fs::path name = entry.path().filename();
+      EXPECT_TRUE(name == table_file || fs::exists(fs::path(ASSETS_DIR) / name)) << name << ": no file is left behind";
+    }
   }
 }
 

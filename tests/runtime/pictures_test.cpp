@@ -136,7 +136,10 @@ TEST_F(PicturesTest, ClipsToTheScreenWithoutWrapping) {
 
 TEST_F(PicturesTest, EmptyAndUnknownSlotsDrawNothing) {
   test_bmp::write_file("broken.bmp", {'B', 'M', 1, 2, 3});
-  load_sprite("broken.bmp", 7);
+  {
+    const StderrCapture not_a_picture;
+    load_sprite("broken.bmp", 7);
+  }
   for (const int slot : {5, 7, -1, 256, INT_MIN}) {
     SCOPED_TRACE(slot);
     fill_screen(0x445566);
@@ -271,8 +274,12 @@ TEST_F(PicturesTest, RecordsEachCallInTheDrawLog) {
   set_blend_mode(Number(0.3));
   draw_sprite(2, 5, -6);
   draw_sprite(9, 7, 8);  // empty: recorded all the same
-  load_background("none.bmp");
-  load_sprite("none.bmp", 11);
+  {
+    // Files that are not there: recorded all the same.
+    const StderrCapture not_there;
+    load_background("none.bmp");
+    load_sprite("none.bmp", 11);
+  }
 
   using K = DrawCall::Kind;
   ASSERT_EQ(drawn.size(), 5u);

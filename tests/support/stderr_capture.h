@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // Takes what is written on stderr while it lives. The capture ends with the scope, also
 // when a failed assertion or an exception leaves it early: gtest allows one capture at a
@@ -19,6 +21,14 @@ class StderrCapture {
       open_ = false;
     }
     return text_;
+  }
+
+  // The text line by line, without the line ends.
+  std::vector<std::string> lines() {
+    std::vector<std::string> out;
+    std::istringstream in(text());
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
   }
 
  private:
