@@ -379,9 +379,9 @@ TEST_F(TextTest, ATableThatCannotBeUsedLeavesEqualCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test_bmp::write_file("font.png", c.png);
-    testing::internal::CaptureStderr();
+    StderrCapture capture;
     load_font("font.png", 1);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = capture.text();
     EXPECT_EQ(said, c.said ? std::string("orbelquist: font.png keeps equal cells: ") + c.said + "\n" : "");
     EXPECT_EQ(font_cell_width(1), table_cell_w);
     for (int code = 0; code < 256; ++code) EXPECT_EQ(font_advance(1, code), table_cell_w) << code;
