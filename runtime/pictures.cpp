@@ -63,6 +63,8 @@ int test_sprite_collision(int slot1, int x1, int y1, int slot2, int x2, int y2) 
   const long long right = std::min<long long>(x1 + static_cast<long long>(a->width), x2 + static_cast<long long>(b->width));
   const long long top = std::max<long long>(y1, y2);
   const long long bottom = std::min<long long>(y1 + static_cast<long long>(a->height), y2 + static_cast<long long>(b->height));
+  // Side by side or one above the other: no pixel is shared, and no row may be looked up.
+  if (left >= right || top >= bottom) return 0;
   for (long long y = top; y < bottom; ++y) {
     const std::uint8_t* row_a = &a->opaque[static_cast<std::size_t>((y - y1) * a->width + (left - x1))];
     const std::uint8_t* row_b = &b->opaque[static_cast<std::size_t>((y - y2) * b->width + (left - x2))];

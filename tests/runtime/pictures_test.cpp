@@ -165,6 +165,8 @@ TEST_F(PicturesTest, CollidesOnlyWhereBothPicturesAreOpaque) {
       {"touching below", 0, 0, 0, 0, 0, 4, 0},
       {"touching at a corner", 0, 0, 0, 0, 4, 4, 0},
       {"apart", 0, 0, 0, 0, 50, 60, 0},
+      {"side by side, far apart", 0, 0, 0, 0, 100, 0, 0},
+      {"one above the other, far apart", 0, 0, 0, 0, 0, 100, 0},
       {"the corner pixel on the square", 1, 0, 0, 0, 3, 3, 1},
       {"only keyed pixels overlap the square", 1, 0, 0, 0, -2, -2, 0},
       {"keyed pixels over keyed pixels", 1, 0, 0, 1, 1, 1, 0},
