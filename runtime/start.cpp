@@ -24,6 +24,8 @@ int start_runtime(int /*instance*/, int /*previous_instance*/, const char* comma
     std::fprintf(stderr, "orbelquist: no screen could be opened\n");
     fatal_error(exit_out_of_memory);
   }
+  // A button or key already held as the program starts counts in its first frame.
+  take_input(device::poll_input());
   limit_frame_rate(static_cast<Number>(project_settings.frame_rate));
   const std::uint64_t now = device::now_ns();
   seed_random(static_cast<std::uint32_t>(now ^ (now >> 32)));

@@ -19,8 +19,9 @@ extern ProjectSettings project_settings;
 extern TextString command_line;
 
 // Makes the program's own folder the working folder, opens the screen of the project
-// settings (a window with the caption on the desktop), input and sound, and sets the
-// frame period to 1000 / frame_rate ms. Returns 1.
+// settings (a window with the caption on the desktop), input and sound, samples the
+// input once, so that the first frame reads what is already held, and sets the frame
+// period to 1000 / frame_rate ms. Returns 1.
 int start_runtime(int instance, int previous_instance, const char* command_text, int show_value,
                   const char* caption);
 

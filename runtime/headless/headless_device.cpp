@@ -38,21 +38,20 @@ void present(const std::uint32_t* pixels, int width, int height) {
 }
 
 // The input of frame n is what the game reads after the n-th show_frame: the poll after
-// n + 1 presents delivers the last script entry whose frame is n or earlier.
+// n + 1 presents delivers the last script entry whose frame is n or earlier. The poll as
+// the runtime starts is frame -1's: what is held before the first frame.
 Input poll_input() {
   const headless::State& s = state();
+  const auto frame = static_cast<long long>(s.frames_presented) - 1;
   Input input;
-  if (s.frames_presented > 0 && s.live_input) {
+  if (frame >= 0 && s.live_input) {
     input = s.live_input(s.frames_presented - 1);
-  } else if (s.frames_presented > 0) {
-    const auto frame = static_cast<long long>(s.frames_presented - 1);
-    int best = -1;
+  } else {
+    const headless::ScriptedFrame* latest = nullptr;
     for (const headless::ScriptedFrame& entry : s.script) {
-      if (entry.frame <= frame && entry.frame >= best) {
-        best = entry.frame;
-        input = entry.input;
-      }
+      if (entry.frame <= frame && (!latest || entry.frame >= latest->frame)) latest = &entry;
     }
+    if (latest) input = latest->input;
   }
   if (s.quit_after_frames != 0 && s.frames_presented >= s.quit_after_frames) input.quit = true;
   return input;

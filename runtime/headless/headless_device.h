@@ -10,7 +10,8 @@
 // end the run after a number of frames.
 namespace headless {
 
-// Input that the poll at the end of frame n (counting from 0) delivers.
+// Input that the poll at the end of frame n (counting from 0) delivers; frame -1 is the
+// poll as the runtime starts, so its entry is what is held when the program starts.
 struct ScriptedFrame {
   int frame = 0;
   device::Input input;

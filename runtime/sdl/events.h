@@ -10,3 +10,7 @@ void feed_event(InputLatch& latch, const SDL_Event& event);
 
 // Forgets the input of an earlier window.
 void reset_events();
+
+// Takes what is already held as the window opens: a button or key pressed before it
+// sends no event of its own.
+void latch_held_input();

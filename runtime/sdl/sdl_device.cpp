@@ -8,6 +8,7 @@ bool device::open(const char* caption, int width, int height) {
   if (!open_video(caption, width, height)) return false;
   open_audio();
   reset_events();
+  latch_held_input();
   return true;
 }
 

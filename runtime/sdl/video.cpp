@@ -1,5 +1,6 @@
 #include "runtime/sdl/video.h"
 #include <SDL.h>
+#include <cmath>
 #include <cstdio>
 #include "runtime/device.h"
 
@@ -65,6 +66,15 @@ void close_video() {
   texture_width = texture_height = 0;
   if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_started = false;
+}
+
+SDL_Point picture_point_of(int desktop_x, int desktop_y) {
+  if (!window || !renderer) return {desktop_x, desktop_y};
+  int window_x = 0, window_y = 0;
+  SDL_GetWindowPosition(window, &window_x, &window_y);
+  float x = 0, y = 0;
+  SDL_RenderWindowToLogical(renderer, desktop_x - window_x, desktop_y - window_y, &x, &y);
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
 void device::present(const std::uint32_t* pixels, int width, int height) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "game/entry.h"
 #include "game/game_main.h"
 #include "game/profile.h"
 #include "tests/game/game_assets.h"
@@ -58,6 +59,40 @@ TEST_F(FrameLoop, TheSetUpLoadsEveryAssetIntoItsSlotInOrderAndShowsTheTitle) {
   EXPECT_EQ(device_name.text, "WIZ");
   EXPECT_EQ(spark_limit, 150);
 #endif
+}
+
+// The program started for real, with something already held: the runtime's start reads
+// it, so the first frame sees it.
+class HeldAtStart : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    copy_game_assets_here();
+  }
+
+  // The whole program from its entry, ended after its first frame.
+  void run_first_frame(const headless::ScriptedFrame& held) {
+    headless::state().script = {held};
+    headless::state().quit_after_frames = 1;
+    ASSERT_EQ(exit_code_of([] { program_entry(0, 0, "", 0); }), 0);
+  }
+};
+
+TEST_F(HeldAtStart, APressBeginsANewGameInTheFirstFrame) {
+  run_first_frame(input_at(-1, 160, 120, true));
+  EXPECT_EQ(game_state, GameState::Playing) << "the title waits for no release";
+  EXPECT_EQ(level_ball_count, 5);
+  EXPECT_EQ(balls.size1, 6);
+  EXPECT_EQ(pointer_b1, 1) << "the press goes on into the first frame of play";
+}
+
+TEST_F(HeldAtStart, ThePauseKeyAsksTheQuestionInTheFontLoadedLast) {
+  run_first_frame(input_at(-1, 0, 0, false, true));
+  EXPECT_EQ(game_state, GameState::PauseQuestion);
+  EXPECT_EQ(pause_key_latch, 1);
+  std::vector<std::pair<std::string, int>> texts;
+  for (const DrawCall& c : calls_of(DrawCall::Kind::Text)) texts.emplace_back(c.text, c.slot);
+  EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{{"EXIT GAME?", 1}, {"Yes  /  No", 1}}));
 }
 
 TEST_F(FrameLoop, FramesArePacedAtTheProfilesRate) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <vector>
+#include "runtime/input.h"
 #include "runtime/maths.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
@@ -63,6 +64,28 @@ TEST_F(StartTest, AScreenSizeInTheSettingsIsTheScreens) {
   EXPECT_EQ(state().width, 200);
   EXPECT_EQ(screen.width, 200);
   EXPECT_EQ(screen.pixels.size(), 200u * 100u);
+}
+
+// The script's entry for frame -1 is what is held as the program starts; the entry for
+// frame 0 still arrives with the first frame's show.
+TEST_F(StartTest, WhatIsHeldAtStartIsReadBeforeTheFirstFrameIsShown) {
+  headless::ScriptedFrame held{.frame = -1, .input = {.pointer_x = 30, .pointer_y = 40, .button1 = true}};
+  held.input.keys[key_enter] = true;
+  state().script = {held, {.frame = 0, .input = {.pointer_x = 50, .pointer_y = 60}}};
+  start();
+  Number x = 0, y = 0, b1 = 0, b2 = 0;
+  read_mouse(x, y, b1, b2);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 40);
+  EXPECT_EQ(b1, 1);
+  EXPECT_EQ(read_key_state(key_enter), 1);
+
+  show_frame();
+  read_mouse(x, y, b1, b2);
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 60);
+  EXPECT_EQ(b1, 0);
+  EXPECT_EQ(read_key_state(key_enter), 0);
 }
 
 // The virtual clock starts at the same time in every run, so headless runs repeat.

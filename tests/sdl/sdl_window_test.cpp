@@ -126,6 +126,24 @@ TEST_F(SdlWindowTest, TheWindowShowsTheDrawnPictureAsItWasDrawn) {
   EXPECT_GT(text_pixels, 20) << "the text is drawn";
 }
 
+// A press held before the window opens sends it no event: the start reads it from the
+// desktop, and its release, which no event of ours may report, still reaches the game.
+TEST_F(SdlWindowTest, AButtonHeldBeforeTheWindowOpensIsReadInTheFirstFrame) {
+  // The window opens in the middle of the 1024 x 768 screen, so this is the picture's middle.
+  output_of("xdotool mousemove 512 384 mousedown 1");
+  struct LetGo {
+    ~LetGo() { output_of("xdotool mouseup 1"); }  // whatever the test finds
+  } let_go;
+  ASSERT_EQ(start(), 1);
+  const Pointer held = pointer();
+  EXPECT_EQ(held.b1, 1);
+  EXPECT_EQ(held.x, 160);
+  EXPECT_EQ(held.y, 120);
+
+  output_of("xdotool mouseup 1");
+  EXPECT_TRUE(within_frames([] { return pointer().b1 == 0; }));
+}
+
 TEST_F(SdlWindowTest, TheWindowsCloseRequestEndsTheProgramWithCodeZero) {
   ASSERT_EQ(start(), 1);
   set_exit_code(9);
