@@ -20,6 +20,8 @@ struct Input {
 
 // The folder the program's plain file names resolve in: the program's own folder.
 std::string home_folder();
+// The machine's name, as the runtime's device information gives it to the handheld build.
+std::string name();
 
 // Opens the screen (a window with the caption on the desktop), input and sound.
 // Returns false when no screen could be opened; without sound the device stays silent.

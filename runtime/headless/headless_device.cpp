@@ -19,6 +19,8 @@ using headless::state;
 
 std::string home_folder() { return state().home_folder; }
 
+std::string name() { return state().name; }
+
 bool open(const char* caption, int width, int height) {
   state().opened = true;
   state().caption = caption;

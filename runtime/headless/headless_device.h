@@ -32,6 +32,7 @@ struct MusicEvent {
 struct State {
   // set by the test
   std::string home_folder = ".";  // what device::home_folder() answers
+  std::string name = "WIZ";       // what device::name() answers: the console's own name
   std::vector<ScriptedFrame> script;  // sorted by frame; input holds from its frame on
   // When set, answers each poll in place of the script with the input of frame n, so
   // a long run can react to what the game does without a script of every frame.

@@ -4,6 +4,9 @@
 #include "runtime/sdl/events.h"
 #include "runtime/sdl/video.h"
 
+// The console the handheld build was made for; only that build asks.
+std::string device::name() { return "WIZ"; }
+
 bool device::open(const char* caption, int width, int height) {
   if (!open_video(caption, width, height)) return false;
   open_audio();

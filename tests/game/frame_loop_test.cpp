@@ -8,6 +8,7 @@
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/scripted_input.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -94,6 +95,35 @@ TEST_F(HeldAtStart, ThePauseKeyAsksTheQuestionInTheFontLoadedLast) {
   for (const DrawCall& c : calls_of(DrawCall::Kind::Text)) texts.emplace_back(c.text, c.slot);
   EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{{"EXIT GAME?", 1}, {"Yes  /  No", 1}}));
 }
+
+#ifdef ORBELQUIST_HANDHELD
+
+struct DeviceCase {
+  const char* name;
+  const char* device;
+  Number spark_limit;
+};
+
+class SparkCapByDevice : public FrameLoop, public ::testing::WithParamInterface<DeviceCase> {};
+
+// Only the console itself, by its exact name, caps the live sparks.
+TEST_P(SparkCapByDevice, TheSetUpCapsTheSparksOnlyOnTheConsole) {
+  copy_game_assets_here();
+  headless::state().name = GetParam().device;
+  set_up_game();
+  EXPECT_EQ(device_name.text, GetParam().device);
+  EXPECT_EQ(spark_limit, GetParam().spark_limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SparkCapByDevice,
+                         ::testing::Values(DeviceCase{"Wiz", "WIZ", 150},
+                                           DeviceCase{"LowerCase", "wiz", 9999},
+                                           DeviceCase{"TrailingBlank", "WIZ ", 9999},
+                                           DeviceCase{"AnotherConsole", "GP2X", 9999},
+                                           DeviceCase{"NoName", "", 9999}),
+                         case_name);
+
+#endif
 
 TEST_F(FrameLoop, FramesArePacedAtTheProfilesRate) {
   headless::state().quit_after_frames = 11;

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include "runtime/device_info.h"
+#include "tests/runtime/runtime_fixture.h"
 
 namespace {
 
-TEST(QueryDeviceInfo, AnswersEachKeyForThisBuild) {
+using QueryDeviceInfo = RuntimeTest;
+
+// The device names itself; only the handheld build passes the name on.
+TEST_F(QueryDeviceInfo, AnswersEachKeyForThisBuild) {
+  headless::state().name = "GP2X";
   struct Case {
     const char* key;
     const char* expected;
   };
 #ifdef ORBELQUIST_HANDHELD
-  const char* device = "WIZ";
+  const char* device = "GP2X";
 #else
   const char* device = "";
 #endif
