@@ -74,8 +74,8 @@ bool load_sound(int slot, const std::vector<std::uint8_t>& /*wav*/) {
 
 void free_sound(int /*slot*/) {}
 
-bool play_sound(int slot, float /*pan*/, float /*volume*/) {
-  state().sounds_played.push_back({state().frames_presented, slot});
+bool play_sound(int slot, float pan, float volume) {
+  state().sounds_played.push_back({state().frames_presented, slot, pan, volume});
   return true;
 }
 

@@ -20,6 +20,8 @@ struct ScriptedFrame {
 struct SoundEvent {
   std::uint64_t frame;  // frames presented before the call
   int slot;
+  float pan;
+  float volume;
 };
 
 struct MusicEvent {

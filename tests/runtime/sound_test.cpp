@@ -100,7 +100,7 @@ TEST_F(SoundTest, ASlotReloadedFromABadFileIsEmpty) {
   EXPECT_EQ(play_sound(101, 0, 1), 0);
 }
 
-TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
+TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFramesAndLevels) {
   test_bmp::write_file("a.wav", test_wave::of_size(100));
   load_sound("a.wav", 0, 1);
   load_sound("a.wav", 255, 1);
@@ -112,8 +112,12 @@ TEST_F(SoundTest, PlayedSoundsAreTheirSlotsAtTheirFrames) {
   ASSERT_EQ(state().sounds_played.size(), 2u);
   EXPECT_EQ(state().sounds_played[0].slot, 255);
   EXPECT_EQ(state().sounds_played[0].frame, 0u);
+  EXPECT_EQ(state().sounds_played[0].pan, 0.0f);
+  EXPECT_EQ(state().sounds_played[0].volume, 1.0f);
   EXPECT_EQ(state().sounds_played[1].slot, 0);
   EXPECT_EQ(state().sounds_played[1].frame, 1u);
+  EXPECT_EQ(state().sounds_played[1].pan, -1.0f);
+  EXPECT_EQ(state().sounds_played[1].volume, 0.5f);
 }
 
 TEST_F(SoundTest, SlotsOutsideTheTableHoldNothing) {
