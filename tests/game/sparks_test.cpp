@@ -51,6 +51,35 @@ const SparkKind burst_kind{"burst", add_burst_spark, spawn_burst_sparks, update_
                            &burst_sparks, burst_spark_fade, burst_spark_count, 1,
                            burst_spark_speed_offset, 24, 39};
 
+// The spark tuning of each build, as the figures the game was tuned with.
+struct Tuning {
+  const char* name;
+  Number value;
+  Number figure;
+};
+
+#ifdef ORBELQUIST_HANDHELD
+const Tuning spark_tuning[] = {
+    {"hit_spark_count", hit_spark_count, 16},
+    {"burst_spark_count", burst_spark_count, 26},
+    {"burst_spark_speed_offset", burst_spark_speed_offset, Number(0.5)},
+    {"hit_spark_fade", hit_spark_fade, Number(0.08)},
+    {"burst_spark_fade", burst_spark_fade, Number(0.04)},
+};
+#else
+const Tuning spark_tuning[] = {
+    {"hit_spark_count", hit_spark_count, 31},
+    {"burst_spark_count", burst_spark_count, 41},
+    {"burst_spark_speed_offset", burst_spark_speed_offset, Number(0.25)},
+    {"hit_spark_fade", hit_spark_fade, Number(0.05)},
+    {"burst_spark_fade", burst_spark_fade, Number(0.025)},
+};
+#endif
+
+TEST(SparkTuning, IsTheBuildsOwn) {
+  for (const Tuning& t : spark_tuning) EXPECT_EQ(t.value, t.figure) << t.name;
+}
+
 class EachSparkKind : public Sparks, public ::testing::WithParamInterface<SparkKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachSparkKind, ::testing::Values(hit_kind, burst_kind), case_name);
