@@ -23,7 +23,6 @@ class HitsTest : public GameTest {
 #ifdef ORBELQUIST_HANDHELD
     spark_limit = 9999;
 #endif
-    chain = 1;
     shot_pending = 1;
   }
 
@@ -89,6 +88,20 @@ TEST_P(BurstPointsTest, BurstScoresBouncesTimesChainAndFliesBothNumbers) {
 INSTANTIATE_TEST_SUITE_P(Table, BurstPointsTest,
                          ::testing::Values(PointsCase{1, 1, 25}, PointsCase{2, 1, 50},
                                            PointsCase{1, 2, 50}, PointsCase{3, 4, 300}));
+
+// No shot has set the chain yet: the player's ball of the first level moves from its
+// start, and a ball it bursts after a wall touch scores with the chain the game starts with.
+TEST_F(HitsTest, BeforeAnyShotABurstScoresWithTheStartingChain) {
+  load_ball_pictures();
+  put_ball(100, 60, red);
+  put_ball(108, 64, red);
+  bounces = 1;
+
+  check_player_hits();
+
+  EXPECT_EQ(score, 25);
+  EXPECT_EQ(chain, 2);
+}
 
 TEST_F(HitsTest, BurstSparksStartAtTheBurstBallInItsColour) {
   load_ball_pictures();
