@@ -124,7 +124,8 @@ TEST_F(BallDrawing, TheTrailsLeaveBlendPointThreeInForce) {
   EXPECT_EQ(sprites().back().blend, Number(0.3));
 }
 
-TEST_F(BallDrawing, AFrameOfPlayDrawsEveryBallBeforeAnyGhost) {
+// The picture shows each ball, and its ghosts, where it stood before this frame's move.
+TEST_F(BallDrawing, AFrameOfPlayDrawsEveryBallBeforeAnyGhostAndBeforeTheMove) {
   game_state = GameState::Playing;
   time_left = level_frames;
   add(0, 100, 100, 0, 0, 0);
@@ -141,6 +142,14 @@ TEST_F(BallDrawing, AFrameOfPlayDrawsEveryBallBeforeAnyGhost) {
   ASSERT_EQ(ball_draws.size(), 3u);
   ASSERT_EQ(ghost_draws.size(), 15u);
   EXPECT_LT(ball_draws.back(), ghost_draws.front());
+
+  // Ball 1 ran 3 pixels to the left in this frame, after it was drawn.
+  EXPECT_EQ(element(balls, 1).x, 197);
+  EXPECT_EQ(s[ball_draws[1]].x, 192);
+  EXPECT_EQ(s[ball_draws[1]].y, 42);
+  const DrawCall& farthest_ghost = s[ghost_draws[5]];
+  EXPECT_EQ(farthest_ghost.x, handheld_build ? 192 + 6 : 192 + 10) << "10 / trail_divisor frames back";
+  EXPECT_EQ(farthest_ghost.y, 42);
 }
 
 }  // namespace

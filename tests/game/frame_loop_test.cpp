@@ -209,6 +209,7 @@ TEST_F(FrameLoop, APlayFrameDrawsBallsTrailsTimeSparksThenNumbers) {
   ASSERT_LT(seconds, frame.size()) << "the seconds left are drawn";
   EXPECT_EQ(frame[seconds].blend, Number(0.3)) << "with the blend value the trails left";
   EXPECT_EQ(frame[seconds].slot, 1);
+  EXPECT_EQ(frame[seconds].text, "59") << "the level's first frame is counted before it is shown";
   int sprites_before_seconds = 0;
   for (std::size_t i = 0; i < seconds; ++i)
     if (frame[i].kind == DrawCall::Kind::Sprite) ++sprites_before_seconds;

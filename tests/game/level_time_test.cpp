@@ -164,6 +164,22 @@ TEST_F(LevelTimeTest, PenaltyBallMakingTwentyOneEndsTheGameOneFrameLater) {
   EXPECT_EQ(backgrounds_loaded("HintergrundRot.bmp"), 1);
 }
 
+// The player's ball, the last of its level, comes to rest after a shot that hit nothing:
+// the penalty ball comes before the level completes, and the shot is settled with it.
+TEST_F(LevelTimeTest, APenaltyBallDueAsTheLevelCompletesIsAddedFirst) {
+  test_wav::load_game_sounds();
+  put_ball(100, 100);
+  time_left = level_frames;
+  chain = 1;
+  shot_pending = 1;
+
+  play_frame();
+
+  EXPECT_EQ(game_state, GameState::LevelCompleted);
+  EXPECT_EQ(shot_pending, 0);
+  EXPECT_EQ(test_wav::sounds_played(), std::vector<int>{105});
+}
+
 TEST_F(LevelTimeTest, ShotOfSpeedZeroAddsThePenaltyBallInItsOwnFrame) {
   test_wav::load_game_sounds();
   put_ball(100, 100);

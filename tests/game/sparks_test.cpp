@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#include "game/game_main.h"
 #include "game/globals.h"
 #include "game/profile.h"
 #include "game/record_arrays.h"
@@ -189,6 +190,25 @@ TEST_P(SparkHeading, MovesItsSpeedEachFrameAndIsDrawnWhereItHasMoved) {
       EXPECT_EQ(sprites[0].y, 50 + frame * h.dy);
     }
   }
+}
+
+// A frame of play moves and draws the burst sparks first, then the hit sparks.
+TEST_F(Sparks, AFrameOfPlayDrawsTheBurstSparksBeforeTheHitSparks) {
+  game_state = GameState::Playing;
+  time_left = level_frames;
+  ball_size = 16;
+  put_ball(100, 100);  // both at rest: nothing else adds sparks
+  put_ball(250, 200);
+  add_hit_spark(10, 10, 0, 0, 0);    // red dust
+  add_burst_spark(20, 20, 0, 0, 3);  // fire
+  drawn.clear();
+
+  run_playing_block();
+
+  std::vector<int> spark_slots;
+  for (const DrawCall& s : calls_of(Kind::Sprite))
+    if (s.slot >= 20) spark_slots.push_back(s.slot);
+  EXPECT_EQ(spark_slots, (std::vector<int>{23, 20}));
 }
 
 TEST_F(Sparks, PositionsAreTruncatedTowardZeroAndSparksOffTheScreenStay) {
