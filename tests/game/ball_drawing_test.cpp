@@ -148,7 +148,8 @@ TEST_F(BallDrawing, AFrameOfPlayDrawsEveryBallBeforeAnyGhostAndBeforeTheMove) {
   EXPECT_EQ(s[ball_draws[1]].x, 192);
   EXPECT_EQ(s[ball_draws[1]].y, 42);
   const DrawCall& farthest_ghost = s[ghost_draws[5]];
-  EXPECT_EQ(farthest_ghost.x, handheld_build ? 192 + 6 : 192 + 10) << "10 / trail_divisor frames back";
+  EXPECT_EQ(farthest_ghost.x, handheld_build ? 192 + 6 : 192 + 10)
+      << "10 / trail_divisor frames of its motion back";
   EXPECT_EQ(farthest_ghost.y, 42);
 }
 

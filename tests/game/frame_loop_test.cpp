@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 #include "game/entry.h"
 #include "game/game_main.h"
 #include "game/profile.h"
+#include "runtime/pictures.h"
 #include "tests/game/game_assets.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/scripted_input.h"
+#include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -62,6 +65,34 @@ TEST_F(FrameLoop, TheSetUpLoadsEveryAssetIntoItsSlotInOrderAndShowsTheTitle) {
 #endif
 }
 
+// The colour key changes only after the last sprite is in: every sprite is keyed on the
+// start-up sprite key, and black in it is drawn.
+TEST_F(FrameLoop, EverySpriteIsKeyedOnTheStartUpSpriteKey) {
+  copy_game_assets_here();
+  // Every picture file: a pixel of the start-up sprite key beside a black one.
+  const auto keyed_then_black =
+      test_bmp::encode(2, 1, [](int x, int) { return x == 0 ? test_bmp::sprite_key : 0u; });
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().extension() == ".bmp")
+      test_bmp::write_file(entry.path().filename().string(), keyed_then_black);
+  }
+
+  set_up_game();
+
+  int sprites = 0;
+  for (const auto& [slot, file] : loads_in(drawn)) {
+    if (!file.ends_with(".bmp")) continue;
+    SCOPED_TRACE(file);
+    ++sprites;
+    fill_screen(0x445566);
+    set_blend_mode(0);
+    draw_sprite(slot, 0, 0);
+    EXPECT_EQ(pixel(0, 0), 0x445566u) << "the key is not drawn";
+    EXPECT_EQ(pixel(1, 0), 0u) << "black is drawn";
+  }
+  EXPECT_EQ(sprites, 11);
+}
+
 // The program started for real, with something already held: the runtime's start reads
 // it, so the first frame sees it.
 class HeldAtStart : public GameTest {
@@ -93,7 +124,8 @@ TEST_F(HeldAtStart, ThePauseKeyAsksTheQuestionInTheFontLoadedLast) {
   EXPECT_EQ(pause_key_latch, 1);
   std::vector<std::pair<std::string, int>> texts;
   for (const DrawCall& c : calls_of(DrawCall::Kind::Text)) texts.emplace_back(c.text, c.slot);
-  EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{{"EXIT GAME?", 1}, {"Yes  /  No", 1}}));
+  const std::vector<std::pair<std::string, int>> question = {{"EXIT GAME?", 1}, {"Yes  /  No", 1}};
+  EXPECT_EQ(texts, question);
 }
 
 #ifdef ORBELQUIST_HANDHELD

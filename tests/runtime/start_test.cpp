@@ -69,7 +69,8 @@ TEST_F(StartTest, AScreenSizeInTheSettingsIsTheScreens) {
 // The script's entry for frame -1 is what is held as the program starts; the entry for
 // frame 0 still arrives with the first frame's show.
 TEST_F(StartTest, WhatIsHeldAtStartIsReadBeforeTheFirstFrameIsShown) {
-  headless::ScriptedFrame held{.frame = -1, .input = {.pointer_x = 30, .pointer_y = 40, .button1 = true}};
+  headless::ScriptedFrame held{.frame = -1,
+                               .input = {.pointer_x = 30, .pointer_y = 40, .button1 = true}};
   held.input.keys[key_enter] = true;
   state().script = {held, {.frame = 0, .input = {.pointer_x = 50, .pointer_y = 60}}};
   start();
