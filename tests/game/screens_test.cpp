@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,11 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         PulseCase{"LandingInsideTheBandKeepsGoing", 0.625, -0.125, 0, 0.5, -0.125}),
     case_name);
 
-// Several hundred texts over the question screens, in the order a player meets them.
+// Some thousand texts over every screen, in the order a player meets them, from the
+// start of the program; the score is a new highscore, so that its whole screen shows.
 TEST_F(ScreensTest, PulsingOverManyFramesFollowsTheNumberType) {
   pointer_b1 = 0;
-  const Number states[] = {GameState::LevelCompleted, GameState::GameOver,
-                           GameState::PauseQuestion};
+  score = 500;
+  const Number states[] = {GameState::Title, GameState::LevelCompleted, GameState::ScoreEntry,
+                           GameState::GameOver, GameState::PauseQuestion};
   for (const Number state : states) {
     game_state = state;
     for (int frame = 0; frame < 150; ++frame) run_screens();
@@ -79,19 +82,19 @@ TEST_F(ScreensTest, PulsingOverManyFramesFollowsTheNumberType) {
         EXPECT_EQ(all[i].blend, Number(1)) << i;
       }
     }
-    // Only the first text of each screen has a step of its own to take.
+    // Only the texts that find the alpha at 1, the first of each screen and the score
+    // entry's "NEW HIGSCORE", take a step of their own.
+    const std::map<std::string, Number> own_steps = {
+        {"Welcome to", Number(0.001)}, {"COMPLETED", Number(0.001)},
+        {"Your Score: ", Number(0.001)}, {"NEW HIGSCORE", Number(0.1)},
+        {"GAME OVER", Number(0.001)},  {"EXIT GAME?", Number(0.01)}};
     for (const DrawCall& c : all) {
-      if (c.text == "EXIT GAME?") {
-        EXPECT_EQ(c.blend, Number(1) + Number(0.01));
-      } else if (c.text == "COMPLETED" || c.text == "GAME OVER") {
-        EXPECT_EQ(c.blend, Number(1) + Number(0.001));
-      } else {
-        EXPECT_EQ(c.blend, Number(1)) << c.text;
-      }
+      const auto own = own_steps.find(c.text);
+      EXPECT_EQ(c.blend, Number(1) + (own == own_steps.end() ? 0 : own->second)) << c.text;
     }
   } else {
-    // After the first text the alpha never stands at 1 again: every text moves it by
-    // the first step taken, across the whole band and back.
+    // After the title's first text the alpha never stands at 1 again: every text moves
+    // it by the title's first step, 0.001, across the whole band and back.
     Number lowest = all[0].blend, highest = all[0].blend;
     for (std::size_t i = 1; i < all.size(); ++i) {
       EXPECT_NE(all[i].blend, 1) << i;
