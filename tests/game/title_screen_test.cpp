@@ -3,6 +3,7 @@
 #include "game/title_screen.h"
 #include "runtime/headless/headless_device.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/support/case_name.h"
 
 class TitleScreenTest : public ScreenTest {
  protected:
@@ -76,3 +77,36 @@ TEST_P(TitlePressTest, APressAnywhereStartsANewGame) {
 INSTANTIATE_TEST_SUITE_P(Points, TitlePressTest,
                          ::testing::Values(std::pair{0, 0}, std::pair{319, 239},
                                            std::pair{160, 120}, std::pair{100, 150}));
+
+// The title takes a held press as it takes a new one: whatever the frames before it
+// left, a press starts the game.
+struct HeldCase {
+  const char* name;
+  void (*before)();
+};
+
+class TitleHeldPressTest : public TitleScreenTest, public ::testing::WithParamInterface<HeldCase> {
+ public:
+  using TitleScreenTest::press_at;
+};
+
+TEST_P(TitleHeldPressTest, AHeldPressStartsANewGame) {
+  GetParam().before();
+  press_at(160, 120);
+  run_screens();
+  EXPECT_EQ(game_state, GameState::Playing);
+  EXPECT_EQ(balls.size1, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Latches, TitleHeldPressTest,
+    ::testing::Values(HeldCase{"HeldSinceAGrab", [] { pointer_latch = 1; }},
+                      HeldCase{"HeldSinceANameLetter", [] { name_click_latch = 1; }},
+                      HeldCase{"WithThePauseKeyHeld", [] { pause_key_latch = 1; }},
+                      HeldCase{"AlreadySeenByTheTitle",
+                               [] {
+                                 TitleHeldPressTest::press_at(160, 120);
+                                 run_screens();
+                                 game_state = GameState::Title;
+                               }}),
+    case_name);
