@@ -96,14 +96,16 @@ void poll_pointer_and_pause() {
   if (read_key_state(key_enter) == 0) pause_key_latch = 0;
 }
 
+void run_frame() {
+  // The state is tested once: a step that ends play still lets the rest of the block
+  // run in this frame.
+  if (game_state == GameState::Playing) run_playing_block();
+  poll_pointer_and_pause();
+  run_screens();
+  show_frame();
+}
+
 void game_main() {
   set_up_game();
-  for (;;) {
-    // The state is tested once: a step that ends play still lets the rest of the
-    // block run in this frame.
-    if (game_state == GameState::Playing) run_playing_block();
-    poll_pointer_and_pause();
-    run_screens();
-    show_frame();
-  }
+  for (;;) run_frame();
 }

@@ -9,3 +9,6 @@ void set_up_game();
 void run_playing_block();
 // The pointer read and the pause key of every frame.
 void poll_pointer_and_pause();
+// One pass of the frame loop: the play steps while playing, then in every state the
+// pointer and the pause key, the screens, and the frame's show.
+void run_frame();
