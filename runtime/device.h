@@ -24,8 +24,9 @@ std::string home_folder();
 std::string name();
 
 // Opens the screen (a window with the caption on the desktop), input and sound.
-// Returns false when no screen could be opened; without sound the device stays silent.
-bool open(const char* caption, int width, int height);
+// Returns why no screen could be opened, or an empty string when it is open; without
+// sound the device stays silent.
+std::string open(const char* caption, int width, int height);
 // Closes whatever open() opened; safe to call when nothing is open.
 void close();
 

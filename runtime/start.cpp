@@ -20,10 +20,8 @@ int start_runtime(int /*instance*/, int /*previous_instance*/, const char* comma
   string_assign_cstr(command_line, command_text ? command_text : "");
 
   set_screen_size(project_settings.screen_width, project_settings.screen_height, 0);
-  if (!device::open(caption ? caption : "", screen.width, screen.height)) {
-    std::fprintf(stderr, "orbelquist: no screen could be opened\n");
-    fatal_error(exit_out_of_memory);
-  }
+  const std::string no_screen = device::open(caption ? caption : "", screen.width, screen.height);
+  if (!no_screen.empty()) fatal_error(exit_out_of_memory, no_screen);
   // A button or key already held as the program starts counts in its first frame.
   take_input(device::poll_input());
   limit_frame_rate(static_cast<Number>(project_settings.frame_rate));

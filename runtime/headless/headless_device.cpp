@@ -21,12 +21,12 @@ std::string home_folder() { return state().home_folder; }
 
 std::string name() { return state().name; }
 
-bool open(const char* caption, int width, int height) {
+std::string open(const char* caption, int width, int height) {
   state().opened = true;
   state().caption = caption;
   state().width = width;
   state().height = height;
-  return true;
+  return {};
 }
 
 void close() { state().opened = false; }

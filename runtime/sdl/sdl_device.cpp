@@ -7,12 +7,13 @@
 // The console the handheld build was made for; only that build asks.
 std::string device::name() { return "WIZ"; }
 
-bool device::open(const char* caption, int width, int height) {
-  if (!open_video(caption, width, height)) return false;
+std::string device::open(const char* caption, int width, int height) {
+  const std::string no_screen = open_video(caption, width, height);
+  if (!no_screen.empty()) return no_screen;
   open_audio();
   reset_events();
   latch_held_input();
-  return true;
+  return {};
 }
 
 void device::close() {

@@ -1,7 +1,6 @@
 #include "runtime/sdl/video.h"
 #include <SDL.h>
 #include <cmath>
-#include <cstdio>
 #include "runtime/device.h"
 
 namespace {
@@ -25,20 +24,39 @@ bool fit_picture(int width, int height) {
   return true;
 }
 
-bool fail(const char* what) {
-  std::fprintf(stderr, "orbelquist: %s: %s\n", what, SDL_GetError());
+std::string fail(const char* what) {
+  const std::string why = std::string(what) + ": " + SDL_GetError();
   close_video();
-  return false;
+  return why;
+}
+
+// Where no display answers, SDL may fall back to a driver that shows nothing: the game
+// would run unseen and take no input. Such a driver counts only when it was asked for by
+// name in SDL_VIDEODRIVER (a list separated by commas).
+bool shows_nothing_unasked(const std::string& driver) {
+  const bool shows_nothing =
+      SDL_strcasecmp(driver.c_str(), "offscreen") == 0 || SDL_strcasecmp(driver.c_str(), "dummy") == 0;
+  if (!shows_nothing) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  for (std::string list = asked ? asked : ""; !list.empty();) {
+    const std::size_t comma = list.find(',');
+    if (SDL_strcasecmp(list.substr(0, comma).c_str(), driver.c_str()) == 0) return false;
+    list = comma == std::string::npos ? "" : list.substr(comma + 1);
+  }
+  return true;
 }
 }  // namespace
 
-bool open_video(const char* caption, int width, int height) {
-  if (window) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "orbelquist: no display: %s\n", SDL_GetError());
-    return false;
-  }
+std::string open_video(const char* caption, int width, int height) {
+  if (window) return {};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
   video_started = true;
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  if (shows_nothing_unasked(driver)) {
+    close_video();
+    return "no display: SDL could start only its \"" + driver + "\" driver, which shows nothing";
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels, no smoothing
   window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_RESIZABLE);
@@ -53,7 +71,7 @@ bool open_video(const char* caption, int width, int height) {
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return fail("cannot draw into the window");
   if (!fit_picture(width, height)) return fail("cannot make the picture");
-  return true;
+  return {};
 }
 
 void close_video() {

@@ -1,9 +1,10 @@
 #pragma once
 #include <SDL.h>
+#include <string>
 
-// The window and the renderer that scales the picture into it. Returns false, with
-// one line on stderr, when no window can be opened.
-bool open_video(const char* caption, int width, int height);
+// The window and the renderer that scales the picture into it. Returns why no window
+// could be opened, or an empty string when it is open.
+std::string open_video(const char* caption, int width, int height);
 void close_video();
 
 // Where a point of the desktop lies on the picture, in picture pixels; a point off the

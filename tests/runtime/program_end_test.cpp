@@ -41,6 +41,16 @@ TEST_F(ProgramEndRecordTest, AFatalErrorLeavesItsCodeRecorded) {
   EXPECT_EQ(exit_code_of([] { quit_program(); }), 3);
 }
 
+TEST_F(ProgramEndRecordTest, AFatalErrorCarriesWhatWentWrong) {
+  try {
+    fatal_error(exit_out_of_memory, "no display: x11 not available");
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exit_code, 7);
+    EXPECT_EQ(end.why, "no display: x11 not available");
+  }
+  EXPECT_EQ(exit_code_of([] { quit_program(); }), 7) << "the code stays recorded";
+}
+
 TEST_F(ProgramEndRecordTest, AResetForgetsTheCode) {
   set_exit_code(9);
   reset_runtime();
@@ -49,6 +59,7 @@ TEST_F(ProgramEndRecordTest, AResetForgetsTheCode) {
 
 struct ReportCase {
   int code;
+  const char* why;
   int status;
   const char* line;
 };
@@ -58,18 +69,20 @@ class ReportTest : public ::testing::TestWithParam<ReportCase> {};
 // The shell sees the low 8 bits of the status: a failure must never come out as 0.
 TEST_P(ReportTest, AFatalEndNamesItsCodeAndFailsTheProcess) {
   StderrCapture said;
-  EXPECT_EQ(report_program_end(ProgramEnd{GetParam().code}), GetParam().status);
+  EXPECT_EQ(report_program_end(ProgramEnd{GetParam().code, GetParam().why}), GetParam().status);
   EXPECT_EQ(said.text(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReportTest,
-    ::testing::Values(ReportCase{0, 0, ""},
-                      ReportCase{9, 9, "orbelquist: fatal error, exit code 9\n"},
-                      ReportCase{3, 3, "orbelquist: fatal error, exit code 3\n"},
-                      ReportCase{255, 255, "orbelquist: fatal error, exit code 255\n"},
-                      ReportCase{256, 255, "orbelquist: fatal error, exit code 256\n"},
-                      ReportCase{-1, 255, "orbelquist: fatal error, exit code -1\n"}));
+    ::testing::Values(ReportCase{0, "", 0, ""},
+                      ReportCase{9, "", 9, "orbelquist: fatal error, exit code 9\n"},
+                      ReportCase{3, "", 3, "orbelquist: fatal error, exit code 3\n"},
+                      ReportCase{255, "", 255, "orbelquist: fatal error, exit code 255\n"},
+                      ReportCase{256, "", 255, "orbelquist: fatal error, exit code 256\n"},
+                      ReportCase{-1, "", 255, "orbelquist: fatal error, exit code -1\n"},
+                      ReportCase{7, "no display: x11 not available", 7,
+                                 "orbelquist: fatal error, exit code 7: no display: x11 not available\n"}));
 
 // What the program's main does with an end it caught, in a process of its own.
 [[noreturn]] void run_like_main(const std::function<void()>& game) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "runtime/text.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/stderr_capture.h"
 
 namespace {
@@ -163,13 +165,6 @@ TEST_F(SdlWindowTest, ClosingWhatWasNeverOpenedIsHarmless) {
   show_frame();
 }
 
-TEST_F(SdlWindowTest, WithoutADisplayTheProgramEndsWithAFailure) {
-  const ScopedEnv no_display("SDL_VIDEODRIVER", "no-such-display");
-  StderrCapture errors;
-  EXPECT_EQ(exit_code_of([this] { start_in_window(caption()); }), exit_out_of_memory);
-  EXPECT_NE(errors.text().find("no display"), std::string::npos) << errors.text();
-}
-
 // A test whose runtime cannot start says how the program ended, where an uncaught end
 // would show up as an unknown exception.
 TEST_F(SdlWindowTest, AStartThatEndsTheProgramFailsTheTestWithItsExitCode) {
@@ -186,6 +181,43 @@ TEST_F(SdlWindowTest, AStartThatEndsTheProgramFailsTheTestWithItsExitCode) {
   const std::string message = failures.GetTestPartResult(0).message();
   EXPECT_NE(message.find("exit code " + std::to_string(exit_out_of_memory)), std::string::npos) << message;
 }
+
+// Where no display answers, the program ends at once and says why; a driver that shows
+// nothing counts only when it is asked for by name.
+struct DisplayCase {
+  const char* name;
+  const char* driver;   // SDL_VIDEODRIVER; empty: none asked for
+  const char* display;  // DISPLAY; null: the test's own X server
+  bool opens;
+};
+
+class DisplayTest : public SdlWindowTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplayTest, WithoutADisplayTheProgramEndsWithAFailure) {
+  const DisplayCase& c = GetParam();
+  const ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+  const std::unique_ptr<ScopedEnv> display =
+      c.display ? std::make_unique<ScopedEnv>("DISPLAY", c.display) : nullptr;
+  ProgramEnd end{-1, {}};
+  try {
+    start_in_window(caption());
+  } catch (const ProgramEnd& e) {
+    end = e;
+  }
+  if (c.opens) {
+    EXPECT_EQ(end.exit_code, -1) << end.why;
+  } else {
+    EXPECT_EQ(end.exit_code, exit_out_of_memory);
+    EXPECT_EQ(end.why.rfind("no display: ", 0), 0u) << end.why;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayTest,
+                         ::testing::Values(DisplayCase{"NoSuchDriver", "no-such-display", nullptr, false},
+                                           DisplayCase{"NoXServer", "x11", "", false},
+                                           DisplayCase{"NothingAnswersAndNothingAsked", "", "", false},
+                                           DisplayCase{"AnInvisibleDriverAskedFor", "offscreen", "", true}),
+                         case_name);
 
 // In a window twice as large and then some, the picture is scaled by 2 and centred:
 // 640 x 480 with bars of 30 and 10 pixels. Positions come back in picture pixels, and
