@@ -3,7 +3,8 @@
 #include "runtime/input.h"
 
 // Scripted input for runs of the real frame loop: it holds from the given frame on.
-// The device samples it as that frame ends, so the game reads it in the next frame.
+// The device samples it as that frame ends, so the game reads it in the next frame;
+// frame -1's is sampled as the runtime starts, so the first frame reads what was held.
 inline headless::ScriptedFrame input_at(int frame, int x, int y, bool button, bool enter = false) {
   headless::ScriptedFrame f;
   f.frame = frame;
