@@ -10,11 +10,12 @@ failed=0
 for program in "$@"; do
   for driver in "" x11; do
     what="$(basename "$program") with SDL_VIDEODRIVER=${driver:-(none)}"
+    # Without these variables neither X11 nor Wayland is found, even on a desktop.
     if [ -n "$driver" ]; then
-      output=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy \
+      output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy \
         timeout 30 "$program" 2>&1 >/dev/null)
     else
-      output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+      output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
         timeout 30 "$program" 2>&1 >/dev/null)
     fi
     status=$?
