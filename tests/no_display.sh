@@ -11,13 +11,10 @@ for program in "$@"; do
   for driver in "" x11; do
     what="$(basename "$program") with SDL_VIDEODRIVER=${driver:-(none)}"
     # Without these variables neither X11 nor Wayland is found, even on a desktop.
-    if [ -n "$driver" ]; then
-      output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER="$driver" SDL_AUDIODRIVER=dummy \
-        timeout 30 "$program" 2>&1 >/dev/null)
-    else
-      output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
-        timeout 30 "$program" 2>&1 >/dev/null)
-    fi
+    unset=(-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR)
+    set=(SDL_AUDIODRIVER=dummy)
+    if [ -n "$driver" ]; then set+=(SDL_VIDEODRIVER="$driver"); else unset+=(-u SDL_VIDEODRIVER); fi
+    output=$(env "${unset[@]}" "${set[@]}" timeout 30 "$program" 2>&1 >/dev/null)
     status=$?
     ours=$(grep '^orbelquist:' <<<"$output" || true)
     if [ "$status" -ne 7 ]; then
