@@ -1,5 +1,6 @@
 #include "runtime/png_image.h"
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 #include "tests/support/png_writer.h"
@@ -79,6 +80,26 @@ TEST(DecodePng, RefusesDamagedFiles) {
   const Decoded d = decode_png(not_png);
   EXPECT_FALSE(d.picture);
   EXPECT_FALSE(d.failure.empty());
+}
+
+// A chunk that claims to hold 1.8 GB in a file of a few hundred bytes: refused before any
+// memory is set aside for it.
+TEST(DecodePng, RefusesAChunkThatClaimsMoreThanTheFileHolds) {
+  std::vector<std::uint8_t> chunk = test_png::text_chunk("advances", "1 2 3");
+  chunk[0] = 0x6c;
+  chunk[1] = 0;
+  chunk[2] = 0;
+  chunk[3] = 8;
+  const std::vector<std::uint8_t> png =
+      test_png::with_chunk(test_png::encode(16, 16, false, some_colour), chunk);
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  const Decoded d = decode_png(png);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_FALSE(d.picture);
+  EXPECT_FALSE(d.failure.empty());
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
 }
 
 }  // namespace
