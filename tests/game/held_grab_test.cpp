@@ -44,6 +44,7 @@ class HeldGrab : public GameTest, public ::testing::WithParamInterface<HeldGrabC
     field_test::load_silent_sounds({100, 103, 104, 105});
     field_test::allow_sparks();
     test_wav::write_music();
+    write_black_backgrounds();
     ball_size = 16;
     game_state = GameState::Playing;
     time_left = level_frames;
