@@ -198,12 +198,16 @@ TEST_P(DisplayTest, WithoutADisplayTheProgramEndsWithAFailure) {
   const ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
   const std::unique_ptr<ScopedEnv> display =
       c.display ? std::make_unique<ScopedEnv>("DISPLAY", c.display) : nullptr;
+  // Other libraries may complain on stderr (libwayland does); the device itself says
+  // nothing, so that the program's end gives the one line of ours.
+  StderrCapture complaints;
   ProgramEnd end{-1, {}};
   try {
     start_in_window(caption());
   } catch (const ProgramEnd& e) {
     end = e;
   }
+  for (const std::string& line : complaints.lines()) EXPECT_NE(line.rfind("orbelquist:", 0), 0u) << line;
   if (c.opens) {
     EXPECT_EQ(end.exit_code, -1) << end.why;
   } else {
