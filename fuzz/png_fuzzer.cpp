@@ -15,7 +15,7 @@
 #include "runtime/glyph_advances.h"
 #include "runtime/pictures.h"
 #include "runtime/png_image.h"
-#include "runtime/png_text.h"
+#include "runtime/png_chunks.h"
 #include "runtime/font_metrics.h"
 #include "runtime/text.h"
 

@@ -1,8 +1,8 @@
 #include "runtime/png_image.h"
 #include <png.h>
-#include <algorithm>
 #include <cstddef>
 #include <string>
+#include "runtime/png_chunks.h"
 
 namespace {
 
@@ -12,28 +12,13 @@ Decoded fail(std::string why) {
   return result;
 }
 
-// libpng sets aside as much memory as a chunk's length claims before it finds the file
-// too short for it: a damaged file of a few bytes could ask for gigabytes. So every chunk
-// up to the closing one must lie within the file. After the signature, each chunk is its
-// length, its type, its data and a checksum.
-bool chunks_lie_within(std::span<const std::uint8_t> bytes) {
-  constexpr std::size_t signature = 8;
-  constexpr std::size_t frame = 4 + 4 + 4;
-  for (std::size_t at = signature; at <= bytes.size() && bytes.size() - at >= frame;) {
-    const std::uint8_t* b = &bytes[at];
-    const std::size_t length =
-        std::size_t{b[0]} << 24 | std::size_t{b[1]} << 16 | std::size_t{b[2]} << 8 | b[3];
-    if (length > bytes.size() - at - frame) return false;
-    if (std::equal(b + 4, b + 8, "IEND")) break;
-    at += frame + length;
-  }
-  return true;
-}
-
 }  // namespace
 
 Decoded decode_png(std::span<const std::uint8_t> bytes) {
-  if (!chunks_lie_within(bytes)) return fail("a chunk runs past the end of the file");
+  // libpng sets aside as much memory as a chunk's length claims before it finds the file
+  // too short for it: a damaged file of a few bytes could ask for gigabytes.
+  const bool chunks_lie_within = walk_png_chunks(bytes, [](const PngChunk&) { return true; });
+  if (!chunks_lie_within) return fail("a chunk runs past the end of the file");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail(image.message);

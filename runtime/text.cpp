@@ -14,7 +14,7 @@
 #include "runtime/internal.h"
 #include "runtime/picture_file.h"
 #include "runtime/png_image.h"
-#include "runtime/png_text.h"
+#include "runtime/png_chunks.h"
 
 namespace {
 

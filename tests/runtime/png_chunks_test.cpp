@@ -1,4 +1,4 @@
-#include "runtime/png_text.h"
+#include "runtime/png_chunks.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class PngText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(PngText, FindsTheFirstSoundChunkWithItsKeyword) {
+TEST_P(PngText, FindsTheFirstIntactChunkWithItsKeyword) {
   const TextCase& c = GetParam();
   EXPECT_EQ(find_png_text(c.png, "advances"), c.found);
 }
