@@ -15,6 +15,9 @@ Decoded fail(std::string why) {
 }  // namespace
 
 Decoded decode_png(std::span<const std::uint8_t> bytes) {
+  // Any other file (a BMP, a text, nothing) is named for what it is, not for chunks it never had.
+  constexpr std::size_t signature_size = 8;
+  if (bytes.size() < signature_size || png_sig_cmp(bytes.data(), 0, signature_size) != 0) return fail("not a PNG file");
   // libpng sets aside as much memory as a chunk's length claims before it finds the file
   // too short for it: a damaged file of a few bytes could ask for gigabytes.
   const bool chunks_lie_within = walk_png_chunks(bytes, [](const PngChunk&) { return true; });

@@ -1,8 +1,11 @@
 #include "runtime/png_image.h"
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/bmp_writer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/png_writer.h"
 
 namespace {
@@ -81,6 +84,54 @@ TEST(DecodePng, RefusesDamagedFiles) {
   EXPECT_FALSE(d.picture);
   EXPECT_FALSE(d.failure.empty());
 }
+
+// A damaged font file is named for what is wrong with it.
+struct Refusal {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  const char* reason;
+};
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class DecodePngRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(DecodePngRefusal, SaysWhy) {
+  const Decoded d = decode_png(GetParam().bytes);
+  EXPECT_FALSE(d.picture);
+  EXPECT_EQ(d.failure, GetParam().reason);
+}
+
+const std::vector<std::uint8_t> whole_png = test_png::encode(16, 16, false, some_colour);
+constexpr const char* not_png = "not a PNG file";
+constexpr const char* past_the_end = "a chunk runs past the end of the file";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecodePngRefusal,
+    ::testing::Values(
+        Refusal{"Bmp", test_bmp::encode(16, 16, [](int x, int y) { return some_colour(x, y); }), not_png},
+        Refusal{"Text", [] {
+                  const std::string text = "0 1 2 3 4 5 6 7\n";
+                  return std::vector<std::uint8_t>(text.begin(), text.end());
+                }(),
+                not_png},
+        Refusal{"Empty", {}, not_png},
+        Refusal{"SevenBytesOfTheSignature", std::vector<std::uint8_t>(whole_png.begin(), whole_png.begin() + 7),
+                not_png},
+        Refusal{"LastSignatureByteChanged", [] {
+                  std::vector<std::uint8_t> png = whole_png;
+                  png[7] = 0;
+                  return png;
+                }(),
+                not_png},
+        Refusal{"CutInThePictureData", std::vector<std::uint8_t>(whole_png.begin(), whole_png.end() - 12 - 10),
+                past_the_end},
+        Refusal{"LastChunkOneBytePastTheEnd", [] {
+                  std::vector<std::uint8_t> png = whole_png;
+                  png[png.size() - 12 + 3] = 1;  // the closing chunk claims one byte of data
+                  return png;
+                }(),
+                past_the_end}),
+    case_name);
 
 // A chunk that claims to hold 1.8 GB in a file of a few hundred bytes: refused before any
 // memory is set aside for it.

@@ -55,18 +55,23 @@ inline void claim_size(std::vector<std::uint8_t>& png, std::uint32_t width, std:
     png[data_at + data_size + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
 }
 
-// A text chunk: length, "tEXt", the keyword, a zero byte, the text, and the checksum.
-inline std::vector<std::uint8_t> text_chunk(const std::string& keyword, const std::string& text) {
-  const std::string type_and_data = "tEXt" + keyword + std::string(1, '\0') + text;
-  std::vector<std::uint8_t> chunk;
+// A chunk: length, type, data, and the checksum of type and data.
+inline std::vector<std::uint8_t> chunk(const std::string& type, const std::string& data) {
+  const std::string type_and_data = type + data;
+  std::vector<std::uint8_t> bytes;
   const auto put_u32 = [&](std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
   };
-  put_u32(static_cast<std::uint32_t>(type_and_data.size() - 4));
-  chunk.insert(chunk.end(), type_and_data.begin(), type_and_data.end());
+  put_u32(static_cast<std::uint32_t>(data.size()));
+  bytes.insert(bytes.end(), type_and_data.begin(), type_and_data.end());
   put_u32(static_cast<std::uint32_t>(
       crc32(0, reinterpret_cast<const Bytef*>(type_and_data.data()), static_cast<uInt>(type_and_data.size()))));
-  return chunk;
+  return bytes;
+}
+
+// A text chunk: the keyword, a zero byte, the text.
+inline std::vector<std::uint8_t> text_chunk(const std::string& keyword, const std::string& text) {
+  return chunk("tEXt", keyword + std::string(1, '\0') + text);
 }
 
 // Where a chunk goes into a PNG: right after the header, or after the picture's data
