@@ -11,11 +11,6 @@
 #include "runtime/pictures.h"
 #include "runtime/sprite_sizes.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
-  return 0;
-}
-
 namespace {
 
 std::uint32_t u32_at(const std::uint8_t* data, std::size_t size, std::size_t at) {
@@ -84,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();  // no picture must say why
   }
 
-  put_file("sprite.bmp", data, size);
-  load_sprite("sprite.bmp", 7);
+  load_sprite(TextString(put_file("sprite.bmp", data, size)), 7);
   if (sprite_width(7) != width || sprite_height(7) != height) std::abort();
   if (width == 0) return 0;
 

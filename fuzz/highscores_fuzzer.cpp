@@ -60,13 +60,14 @@ void start_and_load() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  pin_artifacts(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   put_file("Highscore.dat", data, size);
+  const InFuzzFolder in_fuzz_folder;
   start_and_load();
   if (table_in_memory() != table_in(data, size)) std::abort();
 

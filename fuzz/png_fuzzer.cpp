@@ -19,11 +19,6 @@
 #include "runtime/font_metrics.h"
 #include "runtime/text.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
-  return 0;
-}
-
 namespace {
 
 std::uint32_t u32_big_endian(const std::uint8_t* b) {
@@ -64,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t inp
     std::abort();  // no picture must say why
   }
 
-  put_file("font.png", data, size);
-  load_font("font.png", 1);
+  load_font(TextString(put_file("font.png", data, size)), 1);
   // A picture too small for 16 x 16 cells, or none at all, leaves the built-in font.
   const int cell_width = a_font ? decoded.picture->width / 16 : builtin_cell_width;
   const int cell_height = a_font ? decoded.picture->height / 16 : builtin_cell_height;

@@ -10,13 +10,17 @@ target="$2"
 seconds="$3"
 fuzzer="$build/${target}_fuzzer"
 
+# The targets take paths relative to the folder they were started in, as the
+# regression cases are given here.
+cd "$here"
+
 # The targets' own stderr (the loaders name every file they cannot load) is closed;
 # libFuzzer and the sanitizers still report.
 # To see a target's own message for a failing input, rerun that input without
-# -close_fd_mask=2: "$build/<target>_fuzzer <input>".
+# -close_fd_mask=2, e.g. from fuzz/: ../build/fuzz/<target>_fuzzer regressions/<target>/<file>
 options=(-close_fd_mask=2 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
 
-regressions=("$here/regressions/$target"/*)
+regressions=(regressions/"$target"/*)
 if [ -e "${regressions[0]}" ]; then
   echo "== $target: ${#regressions[@]} regression cases"
   "$fuzzer" "${options[@]}" "${regressions[@]}"
@@ -27,4 +31,4 @@ artifacts="$build/artifacts/$target/"
 mkdir -p "$work" "$artifacts"
 echo "== $target: fuzzing for $seconds s"
 "$fuzzer" "${options[@]}" -max_total_time="$seconds" -artifact_prefix="$artifacts" \
-  "$work" "$here/corpus/$target"
+  "$work" corpus/"$target"
