@@ -10,7 +10,7 @@ namespace device {
 
 // Input as sampled at one poll.
 struct Input {
-  int pointer_x = 0;  // in screen pixels, not yet clamped
+  int pointer_x = 0;  // in screen pixels; off the picture they lie outside the screen
   int pointer_y = 0;
   bool button1 = false;  // held now, or pressed at any moment since the last poll
   bool button2 = false;

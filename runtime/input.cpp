@@ -1,7 +1,5 @@
 #include "runtime/input.h"
-#include <algorithm>
 #include "runtime/internal.h"
-#include "runtime/screen.h"
 
 namespace {
 // What the last frame's poll saw; the game reads it until the next show_frame.
@@ -15,10 +13,11 @@ int read_key_state(int code) {
   return sampled.keys[code] ? 1 : 0;
 }
 
+// A click beside the picture (on the window's black border) is on none of its words:
+// the position stays where it is, off the screen, rather than on the nearest edge.
 void read_mouse(Number& x, Number& y, Number& button1, Number& button2) {
-  // Clicks on the black bars of a scaled window lie outside the picture.
-  x = static_cast<Number>(std::clamp(sampled.pointer_x, 0, screen.width - 1));
-  y = static_cast<Number>(std::clamp(sampled.pointer_y, 0, screen.height - 1));
+  x = static_cast<Number>(sampled.pointer_x);
+  y = static_cast<Number>(sampled.pointer_y);
   button1 = sampled.button1 ? 1 : 0;
   button2 = sampled.button2 ? 1 : 0;
 }

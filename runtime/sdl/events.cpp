@@ -33,18 +33,22 @@ int key_code_of(SDL_Scancode scancode) {
   }
 }
 
-// The renderer's logical size makes SDL hand pointer positions in picture pixels;
-// outside the picture (the black bars) they run out of range, and the runtime clamps.
+// Pointer positions come in window pixels and go on in picture pixels; those on the
+// black border, or beyond the window while a button is held, lie off the picture.
 void feed_event(InputLatch& input, const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEMOTION:
-      input.move_pointer(event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+      const SDL_Point at = picture_point_of_window(event.motion.x, event.motion.y);
+      input.move_pointer(at.x, at.y);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      input.move_pointer(event.button.x, event.button.y);
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_Point at = picture_point_of_window(event.button.x, event.button.y);
+      input.move_pointer(at.x, at.y);
       input.set_button(button_of(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       input.set_key(key_code_of(event.key.keysym.scancode), event.type == SDL_KEYDOWN);

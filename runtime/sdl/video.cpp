@@ -1,5 +1,6 @@
 #include "runtime/sdl/video.h"
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include "runtime/device.h"
 
@@ -11,7 +12,6 @@ SDL_Texture* texture = nullptr;
 int texture_width = 0;
 int texture_height = 0;
 
-// The picture keeps its shape in a resized window: whole multiples, black bars around.
 bool fit_picture(int width, int height) {
   if (texture) SDL_DestroyTexture(texture);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -19,9 +19,28 @@ bool fit_picture(int width, int height) {
   texture_width = texture ? width : 0;
   texture_height = texture ? height : 0;
   if (!texture) return false;
-  SDL_RenderSetLogicalSize(renderer, width, height);
-  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   return true;
+}
+
+// Where the picture lies in the window: scaled by the largest whole multiple that fits,
+// centred, with a black border around. The device places it itself rather than leave it
+// to the renderer's logical size, which also hands pointer positions over in picture
+// pixels but rounds those of the border toward the picture's edge.
+struct Placement {
+  int x, y, scale;
+};
+
+Placement placement() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const int scale = std::max(1, std::min(width / texture_width, height / texture_height));
+  return {(width - texture_width * scale) / 2, (height - texture_height * scale) / 2, scale};
+}
+
+// Rounds down, also below zero: a window pixel half a picture pixel left of the picture
+// lies in column -1, not 0.
+int picture_pixel(int window_pixel, int picture_start, int scale) {
+  return static_cast<int>(std::floor(static_cast<double>(window_pixel - picture_start) / scale));
 }
 
 std::string fail(const char* what) {
@@ -86,13 +105,17 @@ void close_video() {
   video_started = false;
 }
 
+SDL_Point picture_point_of_window(int window_x, int window_y) {
+  if (!texture) return {window_x, window_y};
+  const Placement at = placement();
+  return {picture_pixel(window_x, at.x, at.scale), picture_pixel(window_y, at.y, at.scale)};
+}
+
 SDL_Point picture_point_of(int desktop_x, int desktop_y) {
-  if (!window || !renderer) return {desktop_x, desktop_y};
+  if (!window) return {desktop_x, desktop_y};
   int window_x = 0, window_y = 0;
   SDL_GetWindowPosition(window, &window_x, &window_y);
-  float x = 0, y = 0;
-  SDL_RenderWindowToLogical(renderer, desktop_x - window_x, desktop_y - window_y, &x, &y);
-  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+  return picture_point_of_window(desktop_x - window_x, desktop_y - window_y);
 }
 
 void device::present(const std::uint32_t* pixels, int width, int height) {
@@ -101,7 +124,9 @@ void device::present(const std::uint32_t* pixels, int width, int height) {
   SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(std::uint32_t)));
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  const Placement at = placement();
+  const SDL_Rect area{at.x, at.y, width * at.scale, height * at.scale};
+  SDL_RenderCopy(renderer, texture, nullptr, &area);
   SDL_RenderPresent(renderer);
 }
 

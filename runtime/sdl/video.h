@@ -7,6 +7,8 @@
 std::string open_video(const char* caption, int width, int height);
 void close_video();
 
-// Where a point of the desktop lies on the picture, in picture pixels; a point off the
-// picture lies out of range, as a click on the black bars does.
+// Where a point of the window, or of the desktop, lies on the picture, in picture pixels.
+// A point off the picture (on the black border, or beyond the window) lies outside
+// 0..width-1 / 0..height-1, as far out as it is, scaled.
+SDL_Point picture_point_of_window(int window_x, int window_y);
 SDL_Point picture_point_of(int desktop_x, int desktop_y);

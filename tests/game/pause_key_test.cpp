@@ -53,13 +53,13 @@ TEST_F(PauseKey, OpeningTheQuestionOnTheQuestionOverwritesTheSavedTime) {
 
 TEST_F(PauseKey, ThePointerIsReadEveryFrame) {
   device::Input input;
-  input.pointer_x = 400;  // beyond the screen: clamped
+  input.pointer_x = 400;  // beyond the screen: read as it is
   input.pointer_y = 17;
   input.button1 = true;
   input.button2 = true;
   take_input(input);
   poll_pointer_and_pause();
-  EXPECT_EQ(pointer_x, 319);
+  EXPECT_EQ(pointer_x, 400);
   EXPECT_EQ(pointer_y, 17);
   EXPECT_EQ(pointer_b1, 1);
   take_input(device::Input{});

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "runtime/input.h"
-#include "runtime/screen.h"
 #include "tests/runtime/runtime_fixture.h"
 
 namespace {
@@ -61,40 +60,32 @@ TEST_F(InputTest, TheInputStaysTheSameUntilTheNextFrame) {
   EXPECT_EQ(mouse(), (Mouse{50, 60, 0, 1}));
 }
 
-struct ClampCase {
+struct PositionCase {
   int x, y;
-  Number want_x, want_y;
 };
 
-class PointerClampTest : public RuntimeTest, public ::testing::WithParamInterface<ClampCase> {};
+class PointerPositionTest : public RuntimeTest, public ::testing::WithParamInterface<PositionCase> {};
 
-// Clicks on the black bars of a scaled window arrive outside the picture.
-TEST_P(PointerClampTest, ThePointerIsHeldOnTheScreen) {
+// Off the picture (the black border of a scaled window, or beyond the window during a
+// drag) the pointer reads as far outside the screen as it is, not on the nearest edge:
+// a click beside the picture lies on none of its words.
+TEST_P(PointerPositionTest, ThePointerReadsWhereItIs) {
   state().script = {pointer_at(0, GetParam().x, GetParam().y, true)};
   show_frame();
-  EXPECT_EQ(mouse(), (Mouse{GetParam().want_x, GetParam().want_y, 1, 0}));
+  EXPECT_EQ(mouse(), (Mouse{Number(GetParam().x), Number(GetParam().y), 1, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, PointerClampTest,
-                         ::testing::Values(ClampCase{100, 50, 100, 50}, ClampCase{0, 0, 0, 0},
-                                           ClampCase{319, 239, 319, 239},
-                                           ClampCase{320, 240, 319, 239}, ClampCase{-5, -5, 0, 0},
-                                           ClampCase{325, 245, 319, 239},
-                                           ClampCase{-100000, 120, 0, 120},
-                                           ClampCase{160, 99999, 160, 239}),
+INSTANTIATE_TEST_SUITE_P(Positions, PointerPositionTest,
+                         ::testing::Values(PositionCase{100, 50}, PositionCase{0, 0}, PositionCase{319, 239},
+                                           PositionCase{320, 240}, PositionCase{-1, -1},
+                                           PositionCase{-5, 120}, PositionCase{160, 245},
+                                           PositionCase{-100000, 120}, PositionCase{160, 99999}),
                          [](const auto& c) {
                            const auto side = [](int v) {
                              return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v);
                            };
                            return "at_" + side(c.param.x) + "_" + side(c.param.y);
                          });
-
-TEST_F(InputTest, ThePointerIsHeldOnAScreenOfAnotherSize) {
-  set_screen_size(160, 120, 0);
-  state().script = {pointer_at(0, 200, 200)};
-  show_frame();
-  EXPECT_EQ(mouse(), (Mouse{159, 119, 0, 0}));
-}
 
 TEST_F(InputTest, KeysReadByTheirCode) {
   headless::ScriptedFrame f;

@@ -42,6 +42,17 @@ class SdlTest : public ::testing::Test {
 
   static int exit_code_of(const std::function<void()>& f) { return test_run::exit_code_of(f); }
 
+  // Runs frames until the condition holds after one, for at most 300 of them: the X
+  // server hands its events over in its own time, later on a busy machine.
+  template <class Frame, class Condition>
+  static bool within_frames_of(Frame frame, Condition condition) {
+    for (int n = 0; n < 300; ++n) {
+      frame();
+      if (condition()) return true;
+    }
+    return false;
+  }
+
   std::string file(const std::string& name) const { return (folder_->path() / name).string(); }
   const std::string& caption() const { return caption_; }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,23 +13,12 @@
 #include "runtime/sprite_sizes.h"
 #include "runtime/text.h"
 #include "tests/sdl/sdl_fixture.h"
+#include "tests/sdl/x_desktop.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
 #include "tests/support/stderr_capture.h"
 
 namespace {
-
-// What a command printed on its standard output.
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return out;
-}
 
 // A picture of the X server, 0xRRGGBB row by row; empty when the capture failed.
 struct Capture {
@@ -60,26 +48,31 @@ Capture parse_ppm(const std::string& ppm) {
   return c;
 }
 
+// In a window of 700 x 540 the picture is scaled by 2 and centred: 640 x 480 with a
+// black border of 30 pixels all round.
+constexpr int wide_width = 700, wide_height = 540, border = 30, scale = 2;
+
 class SdlWindowTest : public SdlTest {
  protected:
-  std::string window_id() {
-    std::string id = output_of("xdotool search --name '^" + caption() + "$'");
-    return id.substr(0, id.find('\n'));
+  std::string window_id() { return window_with_caption(caption()); }
+
+  // Starts the runtime and makes its window 700 x 540 at the screen's top-left, where
+  // the pointer reaches all of it; gives the window's X id, or an empty one.
+  std::string start_in_wide_window() {
+    if (start() != 1) return {};
+    show_frame();
+    const std::string id = window_id();
+    if (!id.empty()) place_window(id, 0, 0, wide_width, wide_height);
+    return id;
   }
 
   Capture capture_window() {
     return parse_ppm(output_of("import -window " + window_id() + " -depth 8 ppm:- 2>/dev/null"));
   }
 
-  // Runs frames until the condition holds, for at most about five seconds: the X
-  // server hands events over in its own time, later on a busy machine.
   template <class Condition>
   static bool within_frames(Condition condition) {
-    for (int frame = 0; frame < 300; ++frame) {
-      show_frame();
-      if (condition()) return true;
-    }
-    return false;
+    return within_frames_of([] { show_frame(); }, condition);
   }
 
   struct Pointer {
@@ -130,21 +123,38 @@ TEST_F(SdlWindowTest, TheWindowShowsTheDrawnPictureAsItWasDrawn) {
 
 // A press held before the window opens sends it no event: the start reads it from the
 // desktop, and its release, which no event of ours may report, still reaches the game.
-TEST_F(SdlWindowTest, AButtonHeldBeforeTheWindowOpensIsReadInTheFirstFrame) {
-  // The window opens in the middle of the 1024 x 768 screen, so this is the picture's middle.
-  output_of("xdotool mousemove 512 384 mousedown 1");
+// Held beside the window, it lies as far off the picture as it is.
+struct HeldCase {
+  const char* name;
+  int desktop_x, desktop_y;
+  Number x, y;
+};
+
+class HeldBeforeOpen : public SdlWindowTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldBeforeOpen, IsReadInTheFirstFrameWhereItIs) {
+  const HeldCase& c = GetParam();
+  output_of("xdotool mousemove " + std::to_string(c.desktop_x) + " " + std::to_string(c.desktop_y) +
+            " mousedown 1");
   struct LetGo {
     ~LetGo() { output_of("xdotool mouseup 1"); }  // whatever the test finds
   } let_go;
   ASSERT_EQ(start(), 1);
   const Pointer held = pointer();
   EXPECT_EQ(held.b1, 1);
-  EXPECT_EQ(held.x, 160);
-  EXPECT_EQ(held.y, 120);
+  EXPECT_EQ(held.x, c.x);
+  EXPECT_EQ(held.y, c.y);
 
   output_of("xdotool mouseup 1");
   EXPECT_TRUE(within_frames([] { return pointer().b1 == 0; }));
 }
+
+// The window opens in the middle of the 1024 x 768 screen, its top-left at 352, 264.
+INSTANTIATE_TEST_SUITE_P(Presses, HeldBeforeOpen,
+                         ::testing::Values(HeldCase{"OnThePicturesMiddle", 512, 384, 160, 120},
+                                           HeldCase{"AboveAndLeftOfTheWindow", 100, 50, -252, -214},
+                                           HeldCase{"BelowAndRightOfTheWindow", 1000, 700, 648, 436}),
+                         case_name);
 
 TEST_F(SdlWindowTest, TheWindowsCloseRequestEndsTheProgramWithCodeZero) {
   ASSERT_EQ(start(), 1);
@@ -223,23 +233,46 @@ INSTANTIATE_TEST_SUITE_P(Displays, DisplayTest,
                                            DisplayCase{"AnInvisibleDriverAskedFor", "offscreen", "", true}),
                          case_name);
 
-// In a window twice as large and then some, the picture is scaled by 2 and centred:
-// 640 x 480 with bars of 30 and 10 pixels. Positions come back in picture pixels, and
-// those on the bars are held on the picture's edge.
-TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePicture) {
-  ASSERT_EQ(start(), 1);
-  show_frame();
-  const std::string id = window_id();
+TEST_F(SdlWindowTest, InAResizedWindowThePictureIsScaledByWholeMultiplesInABlackBorder) {
+  const std::string id = start_in_wide_window();
   ASSERT_FALSE(id.empty());
-  output_of("xdotool windowsize --sync " + id + " 700 500");
+
+  // A picture with no two neighbouring pixels alike.
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x)
+      screen.pixels[static_cast<std::size_t>(y * 320 + x)] = static_cast<std::uint32_t>(x << 14 ^ y << 3 ^ 0x402010);
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(wide_width) * wide_height, 0);
+  for (int y = 0; y < 240 * scale; ++y)
+    for (int x = 0; x < 320 * scale; ++x)
+      expected[static_cast<std::size_t>((border + y) * wide_width + border + x)] =
+          screen.pixels[static_cast<std::size_t>(y / scale * 320 + x / scale)] & 0xffffff;
+  const std::vector<std::uint32_t> picture = screen.pixels;
+
+  Capture seen;
+  for (int attempt = 0; attempt < 30 && (seen.pixels.empty() || seen.pixels != expected); ++attempt) {
+    screen.pixels = picture;
+    show_frame();
+    seen = capture_window();
+  }
+  ASSERT_EQ(seen.width, wide_width);
+  ASSERT_EQ(seen.height, wide_height);
+  EXPECT_TRUE(seen.pixels == expected) << "each picture pixel a 2 x 2 block, the border black";
+}
+
+// Positions come back in picture pixels, rounded down; those on the border lie off the
+// picture, as far out as they are: a click there is on nothing the picture shows.
+TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePictureOrBesideIt) {
+  const std::string id = start_in_wide_window();
+  ASSERT_FALSE(id.empty());
 
   struct Case {
     int window_x, window_y;
     Number x, y;
   };
   for (const Case c :
-       {Case{30 + 2 * 100 + 1, 10 + 2 * 50 + 1, 100, 50}, Case{5, 5, 0, 0},
-        Case{695, 495, 319, 239}, Case{30, 10, 0, 0}, Case{30 + 639, 10 + 479, 319, 239}}) {
+       {Case{border + 2 * 100 + 1, border + 2 * 50 + 1, 100, 50}, Case{30, 30, 0, 0},
+        Case{669, 509, 319, 239}, Case{29, 29, -1, -1}, Case{670, 510, 320, 240},
+        Case{5, 5, -13, -13}, Case{695, 535, 332, 252}, Case{0, 539, -15, 254}}) {
     output_of("xdotool mousemove --window " + id + " " + std::to_string(c.window_x) + " " +
               std::to_string(c.window_y));
     EXPECT_TRUE(within_frames([&] { return pointer().x == c.x && pointer().y == c.y; }))

@@ -184,7 +184,7 @@ void SoakPlayer::click_anywhere() {
     const auto& edge = edge_points[between(0, static_cast<int>(std::size(edge_points)) - 1)];
     click(edge[0], edge[1]);
   } else {
-    // Off the screen too: the device reports the pointer before it is clamped.
+    // Off the screen too: a click on the window's border reads outside the screen.
     click(between(-20, 340), between(-20, 260));
   }
 }
