@@ -80,7 +80,11 @@ void latch_held_input() {
 
 device::Input device::poll_input() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) feed_event(latch, event);
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      keep_minimum_window_size();
+    feed_event(latch, event);
+  }
   if (held_before_open != 0) release_buttons_let_go_elsewhere();
   return latch.take();
 }

@@ -12,6 +12,7 @@ SDL_Texture* texture = nullptr;
 int texture_width = 0;
 int texture_height = 0;
 
+// The window never gets smaller than the picture, so the picture is never cut.
 bool fit_picture(int width, int height) {
   if (texture) SDL_DestroyTexture(texture);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -19,6 +20,7 @@ bool fit_picture(int width, int height) {
   texture_width = texture ? width : 0;
   texture_height = texture ? height : 0;
   if (!texture) return false;
+  SDL_SetWindowMinimumSize(window, width, height);
   return true;
 }
 
@@ -116,6 +118,17 @@ SDL_Point picture_point_of(int desktop_x, int desktop_y) {
   int window_x = 0, window_y = 0;
   SDL_GetWindowPosition(window, &window_x, &window_y);
   return picture_point_of_window(desktop_x - window_x, desktop_y - window_y);
+}
+
+// Without a window manager nothing holds the window to its minimum size (a resize from
+// outside goes through as asked), so the device puts it back itself.
+void keep_minimum_window_size() {
+  if (!window) return;
+  int width = 0, height = 0, least_width = 0, least_height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GetWindowMinimumSize(window, &least_width, &least_height);
+  if (width < least_width || height < least_height)
+    SDL_SetWindowSize(window, std::max(width, least_width), std::max(height, least_height));
 }
 
 void device::present(const std::uint32_t* pixels, int width, int height) {

@@ -12,3 +12,6 @@ void close_video();
 // 0..width-1 / 0..height-1, as far out as it is, scaled.
 SDL_Point picture_point_of_window(int window_x, int window_y);
 SDL_Point picture_point_of(int desktop_x, int desktop_y);
+
+// Puts a window that was made smaller than the picture back to the picture's size.
+void keep_minimum_window_size();

@@ -281,6 +281,55 @@ TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePictureOrBesideIt
   }
 }
 
+// The window keeps at least the picture's size, whether the program asks for less or
+// something outside it does (without a window manager nothing else holds it there).
+struct ShrinkCase {
+  const char* name;
+  void (*shrink)(const std::string& id, int width, int height);
+};
+
+class WindowShrink : public SdlWindowTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+// The window as SDL has it; the test's window is the only one.
+SDL_Window* sdl_window() {
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+TEST_P(WindowShrink, TheWindowIsNeverSmallerThanThePicture) {
+  const auto sdl_size = [] {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl_window(), &width, &height);
+    return std::to_string(width) + "x" + std::to_string(height);
+  };
+  const std::string id = start_in_wide_window();
+  ASSERT_FALSE(id.empty());
+  ASSERT_TRUE(within_frames([&] { return sdl_size() == "700x540"; }));
+
+  GetParam().shrink(id, 200, 150);
+  EXPECT_TRUE(within_frames([&] { return sdl_size() == "320x240" && x_window_size(id) == "320x240"; }))
+      << "the window is " << x_window_size(id) << ", for SDL " << sdl_size();
+
+  // Too low only: the width stays as asked.
+  GetParam().shrink(id, 500, 100);
+  EXPECT_TRUE(within_frames([&] { return sdl_size() == "500x240" && x_window_size(id) == "500x240"; }))
+      << "the window is " << x_window_size(id) << ", for SDL " << sdl_size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asked, WindowShrink,
+    ::testing::Values(ShrinkCase{"ByTheProgram",
+                                 [](const std::string&, int width, int height) {
+                                   SDL_SetWindowSize(sdl_window(), width, height);
+                                 }},
+                      ShrinkCase{"FromOutside",
+                                 [](const std::string& id, int width, int height) {
+                                   output_of("xdotool windowsize --sync " + id + " " + std::to_string(width) +
+                                             " " + std::to_string(height));
+                                 }}),
+    case_name);
+
 TEST_F(SdlWindowTest, AClickAndTheEnterKeysReachTheGame) {
   ASSERT_EQ(start(), 1);
   show_frame();

@@ -22,6 +22,15 @@ inline std::string window_with_caption(const std::string& caption) {
   return id.substr(0, id.find('\n'));
 }
 
+// The window's size as the X server has it, "WIDTHxHEIGHT".
+inline std::string x_window_size(const std::string& id) {
+  const std::string out = output_of("xdotool getwindowgeometry " + id);
+  const std::size_t at = out.find("Geometry: ");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + 10;
+  return out.substr(start, out.find('\n', start) - start);
+}
+
 // Moves the window and gives it a new size. The pointer cannot leave the X screen
 // (1024 x 768), so a window that is to be pointed at all over must lie on it whole.
 inline void place_window(const std::string& id, int x, int y, int width, int height) {
