@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ class SdlTest : public ::testing::Test {
   }
 
   std::string file(const std::string& name) const { return (folder_->path() / name).string(); }
+  const std::filesystem::path& folder() const { return folder_->path(); }
   const std::string& caption() const { return caption_; }
 
  private:
