@@ -8,9 +8,10 @@
 
 namespace {
 
-FileBytes failed(std::string why) {
+FileBytes not_opened(int error) {
   FileBytes result;
-  result.failure = std::move(why);
+  result.missing = error == ENOENT;
+  result.failure = std::strerror(error);
   return result;
 }
 
@@ -20,10 +21,8 @@ std::string too_large(std::size_t limit) { return "larger than " + std::to_strin
 enum class Larger { refuse, cut };
 
 FileBytes read_regular_file(const std::string& name, std::size_t limit, Larger larger) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; fstat
-  // then refuses whatever is not a regular file. Reads of a regular file never block.
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return failed(std::strerror(errno));
+  const int fd = open_to_read(name);
+  if (fd < 0) return not_opened(errno);
   FileBytes result;
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
@@ -62,6 +61,15 @@ FileBytes read_regular_file(const std::string& name, std::size_t limit, Larger l
 }
 
 }  // namespace
+
+std::function<int(const std::string& name)> open_to_read = open_to_read_for_real;
+
+int open_to_read_for_real(const std::string& name) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; the
+  // reader then refuses whatever is not a regular file. Reads of a regular file never
+  // block.
+  return ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
 
 FileBytes read_file_bytes(const std::string& name, std::size_t limit) {
   return read_regular_file(name, limit, Larger::refuse);

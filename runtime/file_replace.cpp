@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <utility>
+#include "runtime/link_target.h"
 
 namespace {
 
@@ -14,6 +17,7 @@ bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // a write that takes nothing finds no room
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -40,30 +44,36 @@ void sync_folder_of(const std::string& file) {
 
 bool FileReplacement::begin(const std::string& target) {
   abandon();
-  if (target.empty()) return false;
-  std::string pattern = target + ".XXXXXX";
+  failure_.clear();
+  if (target.empty()) return fail(std::strerror(ENOENT));
+  const LinkTarget file = follow_links(target);
+  if (!file.failure.empty()) return fail(file.failure);
+  std::string pattern = file.path + ".XXXXXX";
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
+  if (fd < 0) return fail(std::strerror(errno));
   // mkstemp makes the file private; the finished file reads like any other.
   if (::fchmod(fd, 0644) != 0) {
+    const std::string why = std::strerror(errno);
     ::close(fd);
     ::unlink(pattern.c_str());
-    return false;
+    return fail(why);
   }
-  target_ = target;
+  target_ = file.path;
   temporary_ = pattern;
   fd_ = fd;
   return true;
 }
 
 bool FileReplacement::commit(const std::vector<std::uint8_t>& bytes) {
-  if (fd_ < 0) return false;
-  bool ok = write_all(fd_, bytes) && sync_to_disk(fd_);
-  ok = ::close(fd_) == 0 && ok;
+  if (fd_ < 0) return fail(std::strerror(EBADF));
+  std::string why;
+  if (!write_all(fd_, bytes) || !sync_to_disk(fd_)) why = std::strerror(errno);
+  if (::close(fd_) != 0 && why.empty()) why = std::strerror(errno);
   fd_ = -1;
-  if (!ok || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (why.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) why = std::strerror(errno);
+  if (!why.empty()) {
     abandon();
-    return false;
+    return fail(why);
   }
   temporary_.clear();
   // The new file is in place now and cannot be taken back: a failing folder sync
@@ -79,4 +89,9 @@ void FileReplacement::abandon() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
   target_.clear();
+}
+
+bool FileReplacement::fail(std::string why) {
+  failure_ = std::move(why);
+  return false;
 }

@@ -1,6 +1,9 @@
 #include "runtime/files.h"
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 #include "runtime/file_bytes.h"
 #include "runtime/file_replace.h"
@@ -21,6 +24,7 @@ enum class Mode { closed, reading, writing };
 // a written file stays open, until then.
 struct Channel {
   Mode mode = Mode::closed;
+  std::string name;  // of a written file
   std::vector<std::uint8_t> bytes;
   std::size_t next = 0;
   FileReplacement replacement;
@@ -29,12 +33,26 @@ struct Channel {
   void drop() {
     replacement.abandon();
     mode = Mode::closed;
+    name.clear();
     bytes.clear();
     next = 0;
   }
 };
 
 std::array<Channel, file_channel_count> channels;
+
+// Files that exist but could not be read: what they hold was never seen, so writing
+// them anew could only lose it. They stay as they are until the runtime starts again.
+std::set<std::string> left_alone;
+
+void report_left_alone(const std::string& file, const std::string& why) {
+  std::fprintf(stderr, "orbelquist: cannot read %s: %s; it is left as it is for this run\n", file.c_str(),
+               why.c_str());
+}
+
+void report_not_saved(const std::string& file, const std::string& why) {
+  std::fprintf(stderr, "orbelquist: cannot save %s: %s\n", file.c_str(), why.c_str());
+}
 
 // Code 7 stands for a channel out of range as well as for a failed allocation.
 Channel& channel_at(int channel) {
@@ -66,13 +84,22 @@ int open_file_channel(int channel, const TextString& file, int mode) {
   close_file_channel(channel);
   if (mode == 1) {
     FileBytes read = read_file_start(file.text, largest_file_start);
-    if (!read.ok) return 0;
+    if (!read.ok) {
+      // A missing file is every first run's, and nothing to keep.
+      if (!read.missing && left_alone.insert(file.text).second) report_left_alone(file.text, read.failure);
+      return 0;
+    }
     c.bytes = std::move(read.bytes);
     c.mode = Mode::reading;
     return 1;
   }
   if (mode == 0) {
-    if (!c.replacement.begin(file.text)) return 0;
+    if (left_alone.contains(file.text)) return 0;
+    if (!c.replacement.begin(file.text)) {
+      report_not_saved(file.text, c.replacement.failure());
+      return 0;
+    }
+    c.name = file.text;
     c.mode = Mode::writing;
     return 1;
   }
@@ -82,6 +109,7 @@ int open_file_channel(int channel, const TextString& file, int mode) {
 int close_file_channel(int channel) {
   Channel& c = channel_at(channel);
   const bool ok = c.mode != Mode::writing || c.replacement.commit(c.bytes);
+  if (!ok) report_not_saved(c.name, c.replacement.failure());
   c.drop();
   return ok ? 1 : 0;
 }
@@ -120,4 +148,6 @@ void write_file_text(int channel, const TextString& text) {
 
 void reset_files() {
   for (Channel& c : channels) c.drop();
+  left_alone.clear();
+  open_to_read = open_to_read_for_real;
 }

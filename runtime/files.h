@@ -11,9 +11,15 @@ inline constexpr int file_channel_count = 8;
 // the whole file, or the first 1 MiB of a larger one, whose reads then end there. One
 // that is not a regular file counts as one that cannot be opened.
 //
+// A file that exists but cannot be read (anything but no file of that name) is left
+// as it is for the rest of the run: it says so in one stderr line, and writing it anew
+// gives 0 without touching it, since what it holds was never seen.
+//
 // A file written anew replaces the old one only when its channel is closed: the bytes
 // go to a temporary file in the same folder, which is synced and renamed over the old
-// one, so a crash or a full disk leaves either the old file or the new one whole.
+// one, so a crash or a full disk leaves either the old file or the new one whole. A
+// symbolic link stays in place and the file it leads to is replaced. A file that
+// cannot be created or replaced says so in one stderr line that names it.
 int open_file_channel(int channel, const TextString& file, int mode);
 // Closes the channel; for a written file commits it as above. Returns 1 on success
 // (also for a channel that was not open) and 0 when the commit failed, in which case

@@ -17,7 +17,7 @@ void reset_fonts();       // every font slot back to the built-in font, slot 0 c
 void reset_sound();       // sound slots emptied, music stopped
 void reset_input();       // pointer at 0,0, buttons and keys up
 void reset_screen();      // 320 x 240 black, frame period back to none
-void reset_files();       // channels closed, written files discarded
+void reset_files();       // channels closed, written files discarded, no file left alone
 void reset_random();      // the generator's start seed
 void reset_program_end(); // exit code 0
 void reset_frame_stats(); // no frame counted

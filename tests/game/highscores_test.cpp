@@ -1,7 +1,11 @@
 #include "game/highscores.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -12,6 +16,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/game/highscore_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
+#include "tests/support/unreadable_file.h"
 
 using namespace std::string_literals;
 
@@ -302,12 +308,14 @@ TEST_F(HighscoreTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   load_highscores();
 
   int end = 0;
+  StderrCapture said;
   {
     const FileSizeLimit limit(16);  // the new file's write stops after 16 of 35 bytes
     end = save_entry({"NEW", 700});
   }
 
   EXPECT_EQ(end, -1) << "the game goes on";
+  EXPECT_EQ(said.text(), "orbelquist: cannot save Highscore.dat: File too large\n");
   EXPECT_EQ(read_bytes(), old_file);
   EXPECT_EQ(files_in_folder(), std::vector<std::string>{"Highscore.dat"}) << "no temporary file left";
   EXPECT_EQ(slots(6), sorted_with_700);
@@ -323,10 +331,57 @@ TEST_F(HighscoreTest, AFileThatCannotBeCreatedLeavesTheTableInMemory) {
   load_highscores();
   std::filesystem::remove_all(folder());
 
+  StderrCapture said;
   EXPECT_EQ(save_entry({"NEW", 700}), -1) << "the game goes on";
+  EXPECT_EQ(said.text(), "orbelquist: cannot save Highscore.dat: No such file or directory\n");
 
   EXPECT_EQ(slots(6), sorted_with_700);
   EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+// A file that is there but cannot be read is shown as no file is, and kept: the table
+// in memory never goes over it in this run.
+class UnreadableHighscores : public HighscoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnreadableHighscores, ShowsTheDefaultTableAndKeepsTheFile) {
+  write_bytes(ascending_file());
+  make_unreadable("Highscore.dat", GetParam());
+
+  StderrCapture said;
+  EXPECT_EQ(exit_code_of(load_highscores), -1);
+  EXPECT_EQ(slots(5), default_table);
+  EXPECT_EQ(save_entry({"NEW", 700}), -1) << "the game goes on";
+  EXPECT_EQ(save_entry({"TOP", 5000}), -1);
+
+  EXPECT_EQ(said.lines(), std::vector<std::string>{"orbelquist: cannot read Highscore.dat: " +
+                                                   std::string(std::strerror(GetParam())) +
+                                                   "; it is left as it is for this run"});
+  EXPECT_EQ(slots(5), (std::vector<Entry>{{"TOP", 5000}, {"AAA", 1000}, {"BBB", 800}, {"NEW", 700}, {"CCC", 600}}));
+  EXPECT_EQ(read_bytes(), ascending_file());
+  EXPECT_EQ(files_in_folder(), std::vector<std::string>{"Highscore.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, UnreadableHighscores, ::testing::Values(EACCES, EIO, EPERM));
+
+// A table kept elsewhere through a link is read through it, and saved to the file it
+// leads to; the link stays.
+TEST_F(HighscoreTest, ATableBehindALinkIsSavedThroughIt) {
+  std::filesystem::create_directory("saved");
+  test_file::write_file("saved/table.dat", ascending_file());
+  std::filesystem::create_symlink("saved/table.dat", "Highscore.dat");
+  load_highscores();
+  EXPECT_EQ(slots(5), ascending_table);
+
+  ASSERT_EQ(save_entry({"NEW", 0}), -1);
+
+  EXPECT_EQ(std::filesystem::read_symlink("Highscore.dat"), "saved/table.dat");
+  EXPECT_EQ(test_file::read_file("saved/table.dat"),
+            file_of({{"ACE", 70000}, {"TOP", 500}, {"MID", 40}, {"LOW", 3}, {"NEW", 0}}));
+  std::vector<std::string> names = files_in_folder();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Highscore.dat", "saved"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("saved"), std::filesystem::directory_iterator()), 1)
+      << "no temporary file left beside the table";
 }
 
 }  // namespace

@@ -54,11 +54,16 @@ enum class TableRead {
 
 // What lies at "Highscore.dat" once the damaged run is over.
 enum class Afterwards {
-  new_table,  // a whole file of the table the game-over screen showed
-  good_file,  // the good file, byte for byte
-  folder,     // the folder that stood in its place
-  nothing,    // the working folder itself is gone
+  new_table,     // a whole file of the table the game-over screen showed
+  good_file,     // the good file, byte for byte
+  same_kind,     // what the damage put in its place, still that kind of thing
+  folder,        // a folder
+  through_link,  // the link to "saved/Highscore.dat", and there a whole new table
+  nothing,       // the working folder itself is gone
 };
+
+// The folder that a link in the table's place leads into.
+const fs::path saved_table = fs::path("saved") / highscore_file::name;
 
 struct DamageCase {
   const char* what;
@@ -67,43 +72,80 @@ struct DamageCase {
   std::function<void()> at_ok;                    // done as "OK" is pressed
   TableRead table;
   Afterwards afterwards;
+  const char* said;  // the one line said about the table, if any
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
 
 void replace_with(const Bytes& bytes) { highscore_file::write_bytes(bytes); }
 
+void link_to_saved_table() {
+  fs::create_directories(saved_table.parent_path());
+  fs::create_symlink(saved_table, table_file);
+}
+
+const char* const not_regular =
+    "orbelquist: cannot read Highscore.dat: not a regular file; it is left as it is for this run";
+
 const DamageCase cases[] = {
-    {"empty", [](const Bytes&) { replace_with({}); }, true, {}, TableRead::fallback, Afterwards::new_table},
+    {"empty", [](const Bytes&) { replace_with({}); }, true, {}, TableRead::fallback, Afterwards::new_table, ""},
     {"one byte", [](const Bytes& good) { replace_with({good[0]}); }, true, {}, TableRead::fallback,
-     Afterwards::new_table},
+     Afterwards::new_table, ""},
     {"34 bytes", [](const Bytes& good) { replace_with(Bytes(good.begin(), good.end() - 1)); }, true, {},
-     TableRead::fallback, Afterwards::new_table},
+     TableRead::fallback, Afterwards::new_table, ""},
     {"36 bytes", [](const Bytes& good) { replace_with(followed_by(good, 1)); }, true, {}, TableRead::saved,
-     Afterwards::new_table},
+     Afterwards::new_table, ""},
     {"1000 bytes", [](const Bytes& good) { replace_with(followed_by(good, 1000 - 35)); }, true, {},
-     TableRead::saved, Afterwards::new_table},
+     TableRead::saved, Afterwards::new_table, ""},
     {"2 MB", [](const Bytes& good) { replace_with(followed_by(good, 2'000'000 - 35)); }, true, {},
-     TableRead::saved, Afterwards::new_table},
+     TableRead::saved, Afterwards::new_table, ""},
     {"35 bytes of garbage", [](const Bytes&) { replace_with(random_bytes(35, 1)); }, true, {}, TableRead::any,
-     Afterwards::new_table},
+     Afterwards::new_table, ""},
     {"1000 bytes of garbage", [](const Bytes&) { replace_with(random_bytes(1000, 2)); }, true, {},
-     TableRead::any, Afterwards::new_table},
+     TableRead::any, Afterwards::new_table, ""},
     {"a folder of that name",
      [](const Bytes&) {
        fs::remove(table_file);
        fs::create_directory(table_file);
      },
-     true, {}, TableRead::fallback, Afterwards::folder},
+     true, {}, TableRead::fallback, Afterwards::same_kind, not_regular},
     {"a FIFO of that name",
      [](const Bytes&) {
        fs::remove(table_file);
        ::mkfifo(table_file.c_str(), 0644);
      },
-     true, {}, TableRead::fallback, Afterwards::new_table},
-    {"no room for a new file", [](const Bytes&) {}, false, {}, TableRead::saved, Afterwards::good_file},
+     true, {}, TableRead::fallback, Afterwards::same_kind, not_regular},
+    {"a link that leads to itself",
+     [](const Bytes&) {
+       fs::remove(table_file);
+       fs::create_symlink(table_file, table_file);
+     },
+     true, {}, TableRead::fallback, Afterwards::same_kind,
+     "orbelquist: cannot read Highscore.dat: Too many levels of symbolic links; it is left as it is for this run"},
+    {"a link to the table in another folder",
+     [](const Bytes&) {
+       fs::create_directory(saved_table.parent_path());
+       fs::rename(table_file, saved_table);
+       link_to_saved_table();
+     },
+     true, {}, TableRead::saved, Afterwards::through_link, ""},
+    {"a link to no file yet",
+     [](const Bytes&) {
+       fs::remove(table_file);
+       link_to_saved_table();
+     },
+     true, {}, TableRead::fallback, Afterwards::through_link, ""},
+    {"no room for a new file", [](const Bytes&) {}, false, {}, TableRead::saved, Afterwards::good_file,
+     "orbelquist: cannot save Highscore.dat: File too large"},
+    {"a folder put in its place before the save", [](const Bytes&) {}, true,
+     [] {
+       fs::remove(table_file);
+       fs::create_directory(table_file);
+     },
+     TableRead::saved, Afterwards::folder, "orbelquist: cannot save Highscore.dat: Is a directory"},
     {"the working folder removed before the save", [](const Bytes&) {}, true,
-     [] { fs::remove_all(fs::current_path()); }, TableRead::saved, Afterwards::nothing},
+     [] { fs::remove_all(fs::current_path()); }, TableRead::saved, Afterwards::nothing,
+     "orbelquist: cannot save Highscore.dat: No such file or directory"},
 };
 
 class DamagedHighscoreTest : public GameTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -124,15 +166,24 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
   highscore_file::write_bytes(good);
 
   c.damage(good);
+  const fs::file_type damaged_kind = fs::symlink_status(table_file).type();
   GameRun run;
   StderrCapture said;
   {
     const FileSizeLimit limit(c.room_for_files ? RLIM_INFINITY : 16);
     run = play_scripted_game(0, c.at_ok);
   }
-  // The game says nothing about its table; a folder removed under it leaves only the
-  // files it can no longer find.
-  for (const std::string& line : said.lines()) EXPECT_EQ(line.rfind("orbelquist: cannot load ", 0), 0u) << line;
+  // One line about the table when it is left alone or cannot be saved, and nothing
+  // else but, with the folder removed under the game, the files it can no longer find.
+  std::vector<std::string> said_about_table;
+  for (const std::string& line : said.lines()) {
+    if (line.find(highscore_file::name) != std::string::npos) {
+      said_about_table.push_back(line);
+    } else {
+      EXPECT_EQ(line.rfind("orbelquist: cannot load ", 0), 0u) << line;
+    }
+  }
+  EXPECT_EQ(said_about_table, *c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
 
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.finished) << "the game came past every screen";
@@ -156,17 +207,29 @@ TEST_P(DamagedHighscoreTest, TheGamePlaysAndNeverLosesAGoodTable) {
     case Afterwards::good_file:
       EXPECT_EQ(highscore_file::read_bytes(), good);
       break;
+    case Afterwards::same_kind:
+      EXPECT_EQ(fs::symlink_status(table_file).type(), damaged_kind);
+      break;
     case Afterwards::folder:
       EXPECT_TRUE(fs::is_directory(table_file));
+      break;
+    case Afterwards::through_link:
+      ASSERT_TRUE(fs::is_symlink(table_file));
+      EXPECT_EQ(fs::read_symlink(table_file), saved_table);
+      ASSERT_TRUE(fs::is_regular_file(saved_table));
+      EXPECT_EQ(fs::file_size(saved_table), 35u);
+      EXPECT_EQ(rows_of(test_file::read_file(saved_table)), run.table_shown);
       break;
     case Afterwards::nothing:
       EXPECT_FALSE(fs::exists(folder()));
       break;
   }
   if (fs::exists(folder())) {
-    for (const auto& entry : fs::directory_iterator(folder())) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder())) {
+      if (entry.symlink_status().type() == fs::file_type::directory) continue;
       const fs::path name = entry.path().filename();
-      EXPECT_TRUE(name == table_file || fs::exists(fs::path(ASSETS_DIR) / name)) << name << ": no file is left behind";
+      EXPECT_TRUE(name == table_file || fs::exists(fs::path(ASSETS_DIR) / name))
+          << entry.path() << ": no file is left behind";
     }
   }
 }

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <future>
 #include <string>
 #include <vector>
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/unreadable_file.h"
 
 namespace {
 
@@ -34,6 +37,37 @@ TEST_F(FileBytesTest, AFifoOrADeviceIsRefusedWithoutWaitingForIt) {
       EXPECT_EQ(got.failure, "not a regular file") << name;
       EXPECT_TRUE(got.bytes.empty()) << name;
     }
+  }
+}
+
+// Only "no such file" means no file; whatever else keeps a read from starting means a
+// file is there that could not be read.
+TEST_F(FileBytesTest, TellsAMissingFileFromOneThatCannotBeRead) {
+  test_file::write_file("locked.dat", {1, 2, 3});
+  test_file::write_file("plain.dat", {4, 5});
+  make_unreadable("locked.dat", EACCES);
+  std::filesystem::create_directory("folder.dat");
+  std::filesystem::create_symlink("gone.dat", "dangling.dat");
+  struct Case {
+    const char* name;
+    bool ok;
+    bool missing;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"plain.dat", true, false, ""},
+      {"gone.dat", false, true, "No such file or directory"},
+      {"dangling.dat", false, true, "No such file or directory"},
+      {"none/gone.dat", false, true, "No such file or directory"},
+      {"plain.dat/gone.dat", false, false, "Not a directory"},
+      {"locked.dat", false, false, "Permission denied"},
+      {"folder.dat", false, false, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const FileBytes got = read_file_start(c.name, 100);
+    EXPECT_EQ(got.ok, c.ok) << c.name;
+    EXPECT_EQ(got.missing, c.missing) << c.name;
+    EXPECT_EQ(got.failure, c.failure) << c.name;
   }
 }
 

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "runtime/files.h"
 #include "tests/runtime/runtime_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
+#include "tests/support/unreadable_file.h"
 
 namespace {
 
@@ -41,12 +47,20 @@ class FilesTest : public RuntimeTest {
   }
 };
 
+// Every first run meets no file: nothing is said, and the file can be made.
 TEST_F(FilesTest, AMissingFileDoesNotOpenAndCannotBeRead) {
+  StderrCapture said;
   EXPECT_EQ(open_file_channel(1, "Highscore.dat", 1), 0);
   std::int32_t v = 0;
   EXPECT_EQ(exit_code_of([&] { read_file_int32(1, v); }), 3);
   EXPECT_EQ(file_channel_size(1), 0);
   EXPECT_TRUE(names_in_folder().empty()) << "reading creates nothing";
+
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_int32(1, 5);
+  EXPECT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), (Bytes{5, 0, 0, 0}));
+  EXPECT_EQ(said.text(), "");
 }
 
 TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
@@ -55,13 +69,94 @@ TEST_F(FilesTest, WhatCannotBeReadAsAFileDoesNotOpen) {
   struct Case {
     const char* name;
     int opened;
+    const char* said;
   };
   const Case cases[] = {
-      {"folder.dat", 0},
-      {"largest.dat", 1},
-      {"", 0},
+      {"folder.dat", 0,
+       "orbelquist: cannot read folder.dat: not a regular file; it is left as it is for this run\n"},
+      {"largest.dat", 1, ""},
+      {"", 0, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(open_file_channel(2, c.name, 1), c.opened) << c.name;
+  for (const Case& c : cases) {
+    StderrCapture said;
+    EXPECT_EQ(open_file_channel(2, c.name, 1), c.opened) << c.name;
+    EXPECT_EQ(said.text(), c.said) << c.name;
+  }
+}
+
+// What such a file holds was never seen: writing it anew could only lose it.
+struct UnreadableCase {
+  const char* name;
+  std::function<void()> lay_out;  // puts "Highscore.dat" in place, unreadable
+  const char* why;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableFile : public FilesTest, public ::testing::WithParamInterface<UnreadableCase> {
+ protected:
+  // The kind of file at the name, and the bytes of a regular one.
+  static std::pair<fs::file_type, Bytes> at_name() {
+    const fs::file_type type = fs::symlink_status("Highscore.dat").type();
+    return {type, type == fs::file_type::regular ? test_file::read_file("Highscore.dat") : Bytes{}};
+  }
+};
+
+TEST_P(UnreadableFile, IsNeverWrittenOverInTheSameRun) {
+  const UnreadableCase& c = GetParam();
+  c.lay_out();
+  const auto before = at_name();
+
+  StderrCapture said;
+  EXPECT_EQ(open_file_channel(1, "Highscore.dat", 1), 0);
+  EXPECT_EQ(open_file_channel(1, "Highscore.dat", 0), 0);
+  EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to";
+  EXPECT_EQ(open_file_channel(2, "Highscore.dat", 1), 0) << "read again";
+  EXPECT_EQ(open_file_channel(2, "Highscore.dat", 0), 0) << "on another channel";
+  ASSERT_EQ(open_file_channel(3, "other.dat", 0), 1) << "other files are written";
+  EXPECT_EQ(close_file_channel(3), 1);
+
+  EXPECT_EQ(said.lines(), std::vector<std::string>{"orbelquist: cannot read Highscore.dat: " + std::string(c.why) +
+                                                   "; it is left as it is for this run"})
+      << "said once, at the read; the writes refused say nothing more";
+  EXPECT_EQ(at_name(), before);
+  EXPECT_EQ(names_in_folder(), (std::set<std::string>{"Highscore.dat", "other.dat"}));
+}
+
+const UnreadableCase unreadable_cases[] = {
+    {"NoPermission",
+     [] {
+       test_file::write_file("Highscore.dat", Bytes(35, 'A'));
+       make_unreadable("Highscore.dat", EACCES);
+     },
+     "Permission denied"},
+    {"InputOutputError",
+     [] {
+       test_file::write_file("Highscore.dat", Bytes(35, 'A'));
+       make_unreadable("Highscore.dat", EIO);
+     },
+     "Input/output error"},
+    {"Folder", [] { fs::create_directory("Highscore.dat"); }, "not a regular file"},
+    {"Fifo", [] { ASSERT_EQ(::mkfifo("Highscore.dat", 0644), 0); }, "not a regular file"},
+    {"LinkLoop", [] { fs::create_symlink("Highscore.dat", "Highscore.dat"); },
+     "Too many levels of symbolic links"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableFile, ::testing::ValuesIn(unreadable_cases), case_name);
+
+// A new run may read the file again, and write it once it could.
+TEST_F(FilesTest, ANewRunForgetsTheFileLeftAlone) {
+  test_file::write_file(folder() / "Highscore.dat", old_table());
+  make_unreadable("Highscore.dat", EACCES);
+  {
+    const StderrCapture said;
+    ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 0);
+  }
+  restart();
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1) << "the file is read as ever";
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_text(1, "NEW");
+  ASSERT_EQ(close_file_channel(1), 1);
+  EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), (Bytes{'N', 'E', 'W'}));
 }
 
 // A good table with junk grown after it keeps its table, however long the junk.
@@ -298,11 +393,22 @@ TEST_F(FilesTest, OtherModesOpenNothingAndCloseTheChannel) {
   EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
 }
 
-TEST_F(FilesTest, AFileThatCannotBeCreatedGivesZero) {
+TEST_F(FilesTest, AFileThatCannotBeCreatedGivesZeroAndSaysWhy) {
   test_file::write_file(folder() / "plain", Bytes{1});
-  for (const char* name : {"missing/Highscore.dat", "plain/Highscore.dat", ""}) {
-    EXPECT_EQ(open_file_channel(1, name, 0), 0) << name;
-    EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to: " << name;
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"missing/Highscore.dat", "orbelquist: cannot save missing/Highscore.dat: No such file or directory\n"},
+      {"plain/Highscore.dat", "orbelquist: cannot save plain/Highscore.dat: Not a directory\n"},
+      {"", "orbelquist: cannot save : No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    StderrCapture said;
+    EXPECT_EQ(open_file_channel(1, c.name, 0), 0) << c.name;
+    EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to: " << c.name;
+    EXPECT_EQ(said.text(), c.said);
   }
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"plain"});
 }
@@ -325,12 +431,14 @@ TEST_F(FilesTest, AFailedCommitLeavesTheOldFileByteForByte) {
     write_file_int32(1, 1000 - 200 * k);
   }
   int result = -1;
+  StderrCapture said;
   {  // only the commit runs under the limit
     const FileSizeLimit limit(10);
     result = close_file_channel(1);
   }
 
   EXPECT_EQ(result, 0);
+  EXPECT_EQ(said.text(), "orbelquist: cannot save Highscore.dat: File too large\n");
   EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
   EXPECT_EQ(names_in_folder(), std::set<std::string>{"Highscore.dat"});
   EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "the channel is closed";
@@ -345,10 +453,97 @@ TEST_F(FilesTest, AFolderMadeReadOnlyAfterTheOpenFailsTheCommit) {
   fs::permissions(folder(),
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
+  StderrCapture said;
   const int result = close_file_channel(1);
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(result, 0);
+  EXPECT_EQ(said.text(), "orbelquist: cannot save Highscore.dat: Permission denied\n");
   EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
+}
+
+// A link in the file's place stays a link: the file it leads to is replaced, beside
+// itself, and read back through the link.
+struct LinkCase {
+  const char* name;
+  std::function<void()> lay_out;  // "Highscore.dat" made a link
+  const char* file;               // where the link leads
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class WrittenThroughALink : public FilesTest, public ::testing::WithParamInterface<LinkCase> {
+ protected:
+  // Every name in the folder and below it, links not followed.
+  std::set<std::string> paths_in_folder() const {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder()))
+      paths.insert(entry.path().lexically_relative(folder()).string());
+    return paths;
+  }
+};
+
+TEST_P(WrittenThroughALink, ReplacesTheFileItLeadsToAndStaysALink) {
+  const LinkCase& c = GetParam();
+  fs::create_directories("saved/deeper");
+  c.lay_out();
+  const fs::path link_target = fs::read_symlink("Highscore.dat");
+  std::set<std::string> paths = paths_in_folder();
+  paths.insert(c.file);  // a dangling link's file comes into being
+
+  const StderrCapture said;
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
+  write_file_text(1, "NEW");
+  ASSERT_EQ(close_file_channel(1), 1);
+
+  ASSERT_TRUE(fs::is_symlink("Highscore.dat"));
+  EXPECT_EQ(fs::read_symlink("Highscore.dat"), link_target);
+  EXPECT_EQ(test_file::read_file(c.file), (Bytes{'N', 'E', 'W'}));
+  EXPECT_EQ(paths_in_folder(), paths) << "no temporary file left";
+  ASSERT_EQ(open_file_channel(1, "Highscore.dat", 1), 1);
+  TextString read;
+  read_file_text(1, read, 3);
+  EXPECT_EQ(read.text, "NEW");
+}
+
+const LinkCase link_cases[] = {
+    {"InTheSameFolder",
+     [] {
+       test_file::write_file("table.dat", Bytes(35, 'A'));
+       fs::create_symlink("table.dat", "Highscore.dat");
+     },
+     "table.dat"},
+    {"RelativeIntoAnotherFolder",
+     [] {
+       test_file::write_file("saved/deeper/table.dat", Bytes(35, 'A'));
+       fs::create_symlink("saved/deeper/table.dat", "Highscore.dat");
+     },
+     "saved/deeper/table.dat"},
+    {"AbsoluteIntoAnotherFolder",
+     [] {
+       test_file::write_file("saved/table.dat", Bytes(35, 'A'));
+       fs::create_symlink(fs::absolute("saved/table.dat"), "Highscore.dat");
+     },
+     "saved/table.dat"},
+    {"ChainWhoseSecondLinkCountsFromItsOwnFolder",
+     [] {
+       test_file::write_file("saved/table.dat", Bytes(35, 'A'));
+       fs::create_symlink("saved/deeper/next.dat", "Highscore.dat");
+       fs::create_symlink("../table.dat", "saved/deeper/next.dat");
+     },
+     "saved/table.dat"},
+    {"Dangling", [] { fs::create_symlink("saved/table.dat", "Highscore.dat"); }, "saved/table.dat"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, WrittenThroughALink, ::testing::ValuesIn(link_cases), case_name);
+
+// A file reached by no end of links cannot be written; nothing changes.
+TEST_F(FilesTest, ALinkLoopIsNotWrittenAndSaysSo) {
+  fs::create_symlink("b.dat", "a.dat");
+  fs::create_symlink("a.dat", "b.dat");
+  StderrCapture said;
+  EXPECT_EQ(open_file_channel(1, "a.dat", 0), 0);
+  EXPECT_EQ(said.text(), "orbelquist: cannot save a.dat: Too many levels of symbolic links\n");
+  EXPECT_EQ(names_in_folder(), (std::set<std::string>{"a.dat", "b.dat"}));
+  EXPECT_TRUE(fs::is_symlink("a.dat"));
 }
 
 }  // namespace
