@@ -492,6 +492,11 @@ TEST_P(WrittenThroughALink, ReplacesTheFileItLeadsToAndStaysALink) {
   const StderrCapture said;
   ASSERT_EQ(open_file_channel(1, "Highscore.dat", 0), 1);
   write_file_text(1, "NEW");
+  // Beside the file it replaces, the rename stays within one folder and one disk.
+  std::set<std::string> waiting;
+  for (const std::string& path : paths_in_folder())
+    if (!paths.contains(path)) waiting.insert(fs::path(path).parent_path().string());
+  EXPECT_EQ(waiting, std::set<std::string>{fs::path(c.file).parent_path().string()}) << "where the new bytes wait";
   ASSERT_EQ(close_file_channel(1), 1);
 
   ASSERT_TRUE(fs::is_symlink("Highscore.dat"));
