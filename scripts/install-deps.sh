@@ -9,7 +9,7 @@ set -euo pipefail
 
 play_packages=(
   build-essential cmake ninja-build
-  libsdl2-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
