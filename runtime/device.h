@@ -40,13 +40,17 @@ void set_pointer_visible(bool visible);
 std::uint64_t now_ns();
 void sleep_until(std::uint64_t deadline_ns);
 
-// Sound: the runtime has checked the bytes are a RIFF/WAVE file of sane size.
-// Returns false when the device cannot decode them.
-bool load_sound(int slot, const std::vector<std::uint8_t>& wav);
+// Sound: the runtime has checked the bytes are a RIFF/WAVE file of sane size whose
+// chunks all fit in it.
+// Whether the machine gave the game a sound device: without one the game is silent, and
+// the loads below refuse everything.
+bool has_sound();
+// Each load returns why the device cannot play the bytes, or an empty text when it can.
+std::string load_sound(int slot, const std::vector<std::uint8_t>& wav);
 void free_sound(int slot);
 bool play_sound(int slot, float pan, float volume);
-// Stops any music and starts this one; returns false when it cannot play.
-bool play_music(const std::vector<std::uint8_t>& wav, bool loop);
+// Stops any music and starts this one, a file of a format chunk and a data chunk alone.
+std::string play_music(const std::vector<std::uint8_t>& wav, bool loop);
 void stop_music();
 
 }  // namespace device

@@ -1,5 +1,4 @@
 #include "runtime/sound.h"
-#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "runtime/draw_log.h"
 #include "runtime/file_bytes.h"
 #include "runtime/internal.h"
+#include "runtime/wave_file.h"
 
 namespace {
 // A sound effect or a music loop is far smaller; anything bigger is not ours.
@@ -16,18 +16,11 @@ constexpr std::size_t largest_wave_file = 16u * 1024u * 1024u;
 
 std::bitset<sound_slot_count> filled_slots;
 
-bool is_wave(const std::vector<std::uint8_t>& bytes) {
-  static constexpr std::uint8_t riff[] = {'R', 'I', 'F', 'F'};
-  static constexpr std::uint8_t wave[] = {'W', 'A', 'V', 'E'};
-  return bytes.size() >= 12 && std::equal(riff, riff + 4, bytes.begin()) &&
-         std::equal(wave, wave + 4, bytes.begin() + 8);
-}
-
 // The file's bytes when it is a RIFF/WAVE file of sane size; otherwise nothing, and
 // one line on stderr names the file and says why.
 std::optional<std::vector<std::uint8_t>> read_wave_file(const TextString& file) {
   FileBytes read = read_file_bytes(file.text, largest_wave_file);
-  if (read.ok && !is_wave(read.bytes)) read.failure = "not a RIFF/WAVE file";
+  if (read.ok) read.failure = wave_file_problem(read.bytes);
   if (!read.failure.empty()) {
     report_not_loaded(file.text, read.failure);
     return std::nullopt;
@@ -45,6 +38,8 @@ void empty_slot(int slot) {
 }  // namespace
 
 // One buffer per slot is all the device needs: it mixes a sound on a free channel.
+// Without a sound device nothing is loaded: the device's one line at start says why,
+// and no file is blamed for it.
 void load_sound(const TextString& file, int slot, int /*buffers*/) {
   log_call({.kind = DrawCall::Kind::Load, .slot = slot, .text = file.text});
   if (!valid_slot(slot)) {
@@ -52,10 +47,11 @@ void load_sound(const TextString& file, int slot, int /*buffers*/) {
     return;
   }
   empty_slot(slot);
+  if (!device::has_sound()) return;
   const auto bytes = read_wave_file(file);
   if (!bytes) return;
-  if (!device::load_sound(slot, *bytes)) {
-    report_not_loaded(file.text, "the sound device did not take it");
+  if (const std::string why = device::load_sound(slot, *bytes); !why.empty()) {
+    report_not_loaded(file.text, why);
     return;
   }
   filled_slots[static_cast<std::size_t>(slot)] = true;
@@ -68,13 +64,17 @@ int play_sound(int slot, Number pan, Number volume) {
 
 void play_music(const TextString& file, int loop) {
   log_call({.kind = DrawCall::Kind::Load, .slot = -1, .text = file.text});
+  if (!device::has_sound()) return;
   const auto bytes = read_wave_file(file);
-  if (!bytes) {
+  const MusicWave music = bytes ? music_wave(*bytes) : MusicWave{};
+  if (bytes && !music.problem.empty()) report_not_loaded(file.text, music.problem);
+  if (!bytes || !music.problem.empty()) {
     device::stop_music();
     return;
   }
-  if (!device::play_music(*bytes, loop != 0))
-    report_not_loaded(file.text, "the sound device did not take it");
+  if (const std::string why = device::play_music(music.bytes, loop != 0); !why.empty()) {
+    report_not_loaded(file.text, why);
+  }
 }
 
 void stop_music() { device::stop_music(); }

@@ -67,9 +67,11 @@ void sleep_until(std::uint64_t deadline_ns) {
   state().clock_ns = std::max(state().clock_ns, deadline_ns);
 }
 
-bool load_sound(int slot, const std::vector<std::uint8_t>& /*wav*/) {
+bool has_sound() { return state().has_sound; }
+
+std::string load_sound(int slot, const std::vector<std::uint8_t>& /*wav*/) {
   state().sounds_loaded.push_back(slot);
-  return true;
+  return {};
 }
 
 void free_sound(int /*slot*/) {}
@@ -79,9 +81,9 @@ bool play_sound(int slot, float pan, float volume) {
   return true;
 }
 
-bool play_music(const std::vector<std::uint8_t>& wav, bool loop) {
+std::string play_music(const std::vector<std::uint8_t>& wav, bool loop) {
   state().music.push_back({state().frames_presented, true, loop, wav.size()});
-  return true;
+  return {};
 }
 
 void stop_music() { state().music.push_back({state().frames_presented, false, false, 0}); }

@@ -35,6 +35,7 @@ struct State {
   // set by the test
   std::string home_folder = ".";  // what device::home_folder() answers
   std::string name = "WIZ";       // what device::name() answers: the console's own name
+  bool has_sound = true;          // false: a machine without a sound device
   std::vector<ScriptedFrame> script;  // sorted by frame; input holds from its frame on
   // When set, answers each poll in place of the script with the input of frame n, so
   // a long run can react to what the game does without a script of every frame.

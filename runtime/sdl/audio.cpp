@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "runtime/device.h"
 #include "runtime/sdl/mixer_levels.h"
+#include "runtime/sdl/sound_decoding.h"
 #include "runtime/sound.h"
 
 namespace {
@@ -44,13 +45,15 @@ void close_audio() {
   audio_open = false;
 }
 
-bool device::load_sound(int slot, const std::vector<std::uint8_t>& wav) {
-  if (!known_slot(slot)) return false;
+bool device::has_sound() { return audio_open; }
+
+std::string device::load_sound(int slot, const std::vector<std::uint8_t>& wav) {
+  if (!known_slot(slot)) return "no sound device";
   free_sound(slot);
   // The mixer decodes into a buffer of its own, so the bytes may go afterwards.
-  chunks[static_cast<std::size_t>(slot)] =
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  return chunks[static_cast<std::size_t>(slot)] != nullptr;
+  DecodedSound decoded = decode_sound(wav);
+  chunks[static_cast<std::size_t>(slot)] = decoded.chunk;
+  return decoded.failure;
 }
 
 void device::free_sound(int slot) {
@@ -71,17 +74,18 @@ bool device::play_sound(int slot, float pan, float volume) {
   return Mix_PlayChannel(channel, chunks[static_cast<std::size_t>(slot)], 0) >= 0;
 }
 
-bool device::play_music(const std::vector<std::uint8_t>& wav, bool loop) {
+std::string device::play_music(const std::vector<std::uint8_t>& wav, bool loop) {
   stop_music();
-  if (!audio_open) return false;
+  if (!audio_open) return "no sound device";
   music_bytes = wav;
   music = Mix_LoadMUS_RW(
       SDL_RWFromConstMem(music_bytes.data(), static_cast<int>(music_bytes.size())), 1);
   if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    const std::string why = Mix_GetError();
     stop_music();
-    return false;
+    return why;
   }
-  return true;
+  return {};
 }
 
 void device::stop_music() {

@@ -144,6 +144,24 @@ TEST_F(SoundTest, MusicLoopsOnlyWhenAsked) {
   EXPECT_FALSE(state().music[2].start);
 }
 
+// The device said once that there is no sound; a file is never blamed for it, good or
+// bad, and nothing reaches the device.
+TEST_F(SoundTest, WithoutASoundDeviceNoFileIsLoadedOrNamed) {
+  test_bmp::write_file("good.wav", test_wave::of_size(100));
+  test_bmp::write_file("bad.wav", Bytes(100, 'x'));
+  state().has_sound = false;
+  StderrCapture capture;
+  for (const char* file : {"good.wav", "bad.wav", "missing.wav"}) {
+    load_sound(file, 100, 1);
+    EXPECT_EQ(play_sound(100, 0, 1), 0) << file;
+    play_music(file, 1);
+  }
+  EXPECT_EQ(capture.text(), "");
+  EXPECT_TRUE(state().sounds_loaded.empty());
+  EXPECT_TRUE(state().sounds_played.empty());
+  EXPECT_TRUE(state().music.empty());
+}
+
 TEST_F(SoundTest, ResetEmptiesTheSlotsAndStopsTheMusic) {
   test_bmp::write_file("a.wav", test_wave::of_size(100));
   load_sound("a.wav", 5, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include "runtime/screen.h"
@@ -47,6 +48,27 @@ TEST_F(SdlSoundTest, AWaveFileTheMixerCannotDecodeLeavesTheSlotEmpty) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Damaged files, each of which once crashed the mixer's music reader or made the mixer
+// take gigabytes. Loaded as a sound and as the music, on the real mixer, each either
+// plays or is named, once for each load that refuses it.
+TEST_F(SdlSoundTest, DamagedFilesPlayOrAreNamed) {
+  ASSERT_EQ(start(), 1);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(SOUND_REGRESSIONS_DIR)) files.push_back(entry.path());
+  ASSERT_FALSE(files.empty());
+  for (const std::filesystem::path& file : files) {
+    StderrCapture errors;
+    load_sound(file.c_str(), 100, 1);
+    const bool refused_as_sound = play_sound(100, 0, 1) == 0;
+    play_music(file.c_str(), 1);
+    const bool refused_as_music = Mix_PlayingMusic() == 0;
+    const std::vector<std::string> lines = errors.lines();
+    EXPECT_EQ(lines.size(), std::size_t{refused_as_sound} + std::size_t{refused_as_music})
+        << file << ":\n" << errors.text();
+    for (const std::string& line : lines) EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+  }
+}
+
 TEST_F(SdlSoundTest, ABadMusicFileStopsTheOldMusic) {
   ASSERT_EQ(start(), 1);
   play_music(file("clip.wav").c_str(), 1);
@@ -63,8 +85,12 @@ TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   StderrCapture errors;
   ASSERT_EQ(start(), 1);
   load_sound(file("clip.wav").c_str(), 100, 1);
+  load_sound(file("missing.wav").c_str(), 101, 1);
   play_music(file("clip.wav").c_str(), 1);
-  EXPECT_NE(errors.text().find("no sound"), std::string::npos) << errors.text();
+  // The one line that says why there is no sound, and none that blames a file.
+  const std::vector<std::string> lines = errors.lines();
+  ASSERT_EQ(lines.size(), 1u) << errors.text();
+  EXPECT_EQ(lines[0].rfind("orbelquist: no sound: ", 0), 0u) << lines[0];
   EXPECT_EQ(play_sound(100, 0, 1), 0);
   show_frame();
 }

@@ -1,0 +1,81 @@
+#include "runtime/wave_file.h"
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t riff_header = 12;  // "RIFF", the size of the rest, "WAVE"
+constexpr std::size_t chunk_header = 8;  // the chunk's type and the length of its data
+constexpr std::size_t format_fields = 16;  // format tag, channels, rate, byte rate, block align, bits
+constexpr std::size_t channels_at = 2;
+
+std::uint32_t u32_little_endian(const std::uint8_t* b) {
+  return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+}
+
+void put_u32_little_endian(std::vector<std::uint8_t>& b, std::size_t value) {
+  for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+bool tagged(std::span<const std::uint8_t> wav, std::size_t at, std::string_view tag) {
+  return std::equal(tag.begin(), tag.end(), wav.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::optional<WaveChunk> first_chunk(std::span<const std::uint8_t> wav, std::string_view type) {
+  std::optional<WaveChunk> found;
+  walk_wave_chunks(wav, [&](const WaveChunk& chunk) {
+    if (chunk.type == type) found = chunk;
+    return !found;
+  });
+  return found;
+}
+
+void put_chunk(std::vector<std::uint8_t>& b, const WaveChunk& chunk) {
+  b.insert(b.end(), chunk.type.begin(), chunk.type.end());
+  put_u32_little_endian(b, chunk.data.size());
+  b.insert(b.end(), chunk.data.begin(), chunk.data.end());
+  if (chunk.data.size() % 2 != 0) b.push_back(0);
+}
+
+}  // namespace
+
+bool walk_wave_chunks(std::span<const std::uint8_t> wav, const std::function<bool(const WaveChunk&)>& visit) {
+  for (std::size_t at = riff_header; at <= wav.size() && wav.size() - at >= chunk_header;) {
+    const std::size_t length = u32_little_endian(&wav[at + 4]);
+    if (length > wav.size() - at - chunk_header) return false;
+    const WaveChunk chunk{std::string_view(reinterpret_cast<const char*>(&wav[at]), 4),
+                          wav.subspan(at + chunk_header, length)};
+    if (!visit(chunk)) break;
+    // The last chunk may lack its padding byte.
+    at += std::min(chunk_header + length + length % 2, wav.size() - at);
+  }
+  return true;
+}
+
+std::string wave_file_problem(std::span<const std::uint8_t> wav) {
+  if (wav.size() < riff_header || !tagged(wav, 0, "RIFF") || !tagged(wav, 8, "WAVE")) {
+    return "not a RIFF/WAVE file";
+  }
+  if (!walk_wave_chunks(wav, [](const WaveChunk&) { return true; })) return "a chunk runs past the end of the file";
+  return {};
+}
+
+MusicWave music_wave(std::span<const std::uint8_t> wav) {
+  if (std::string problem = wave_file_problem(wav); !problem.empty()) return {{}, problem};
+  const std::optional<WaveChunk> format = first_chunk(wav, "fmt ");
+  if (!format) return {{}, "it has no format chunk"};
+  if (format->data.size() < format_fields) return {{}, "its format chunk is too short"};
+  if (format->data[channels_at] == 0 && format->data[channels_at + 1] == 0) return {{}, "it has no channels"};
+  const std::optional<WaveChunk> samples = first_chunk(wav, "data");
+  if (!samples) return {{}, "it has no data chunk"};
+
+  std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};
+  put_chunk(body, *format);
+  put_chunk(body, *samples);
+  MusicWave music;
+  music.bytes = {'R', 'I', 'F', 'F'};
+  put_u32_little_endian(music.bytes, body.size());
+  music.bytes.insert(music.bytes.end(), body.begin(), body.end());
+  return music;
+}
