@@ -9,6 +9,10 @@ constexpr std::size_t riff_header = 12;  // "RIFF", the size of the rest, "WAVE"
 constexpr std::size_t chunk_header = 8;  // the chunk's type and the length of its data
 constexpr std::size_t format_fields = 16;  // format tag, channels, rate, byte rate, block align, bits
 constexpr std::size_t channels_at = 2;
+constexpr std::size_t rate_at = 4;
+// The fastest rate sounds are recorded at. SDL's resampler sets aside memory by the
+// ratio of the rates, and a rate of a few MHz overflows its count.
+constexpr std::uint32_t fastest_music_rate = 384000;
 
 std::uint32_t u32_little_endian(const std::uint8_t* b) {
   return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
@@ -67,6 +71,9 @@ MusicWave music_wave(std::span<const std::uint8_t> wav) {
   if (!format) return {{}, "it has no format chunk"};
   if (format->data.size() < format_fields) return {{}, "its format chunk is too short"};
   if (format->data[channels_at] == 0 && format->data[channels_at + 1] == 0) return {{}, "it has no channels"};
+  if (const std::uint32_t rate = u32_little_endian(&format->data[rate_at]); rate > fastest_music_rate) {
+    return {{}, "its sample rate of " + std::to_string(rate) + " Hz is above " + std::to_string(fastest_music_rate) + " Hz"};
+  }
   const std::optional<WaveChunk> samples = first_chunk(wav, "data");
   if (!samples) return {{}, "it has no data chunk"};
 

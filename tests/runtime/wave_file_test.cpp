@@ -84,14 +84,14 @@ Bytes riff_of(const Bytes& chunks) {
   return then(b, chunks);
 }
 
-// A format chunk of mono 16-bit PCM at 22050 Hz, with the given number of channels.
-Bytes format_chunk(std::uint16_t channels, std::size_t size = 16) {
+// A format chunk of 16-bit PCM.
+Bytes format_chunk(std::uint16_t channels, std::size_t size = 16, std::uint32_t rate = 22050) {
   Bytes b = {'f', 'm', 't', ' '};
   test_bmp::put32(b, static_cast<std::uint32_t>(size));
   test_bmp::put16(b, 1);
   test_bmp::put16(b, channels);
-  test_bmp::put32(b, 22050);
-  test_bmp::put32(b, 22050 * 2u * channels);
+  test_bmp::put32(b, rate);
+  test_bmp::put32(b, rate * 2u * channels);
   test_bmp::put16(b, 2 * channels);
   test_bmp::put16(b, 16);
   b.resize(8 + size, 0);
@@ -127,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                   riff_of(then(format, then(chunk("data", 3, 3), {0}))), ""},
         MusicCase{"FirstOfTwoFormats", riff_of(then(then(format, format_chunk(2)), samples)), plain, ""},
         MusicCase{"NoChannels", riff_of(then(format_chunk(0), samples)), {}, "it has no channels"},
+        MusicCase{"FastestRate", riff_of(then(format_chunk(1, 16, 384000), samples)),
+                  riff_of(then(format_chunk(1, 16, 384000), samples)), ""},
+        MusicCase{"RateAboveTheFastest", riff_of(then(format_chunk(1, 16, 384001), samples)), {},
+                  "its sample rate of 384001 Hz is above 384000 Hz"},
         MusicCase{"ShortFormatChunk", riff_of(then(format_chunk(1, 14), samples)), {}, "its format chunk is too short"},
         MusicCase{"NoFormatChunk", riff_of(samples), {}, "it has no format chunk"},
         MusicCase{"NoDataChunk", riff_of(format), {}, "it has no data chunk"},
