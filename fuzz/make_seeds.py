@@ -202,6 +202,73 @@ def highscore_seeds():
     put("highscores", "empty.dat", b"")
 
 
+# ---- WAV ----
+
+def riff(*chunks):
+    body = b"WAVE" + b"".join(chunks)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wav_chunk(kind, data):
+    padding = b"\0" if len(data) % 2 else b""
+    return kind + struct.pack("<I", len(data)) + data + padding
+
+
+def fmt(tag, channels, rate, bits, block_align=None, extension=None):
+    block_align = block_align or max(1, channels * bits // 8)
+    data = struct.pack("<HHIIHH", tag, channels, rate, rate * block_align, block_align, bits)
+    if extension is not None:
+        data += struct.pack("<H", len(extension)) + extension
+    return wav_chunk(b"fmt ", data)
+
+
+def samples(count, width):
+    return bytes((k * 37 + (k >> 3)) & 0xFF for k in range(count * width))
+
+
+def game_wave_cut(name, size):
+    """The game's own file cut to its first bytes, its lengths made to match."""
+    with open(os.path.join(ASSETS, name), "rb") as f:
+        data = bytearray(f.read()[:size])
+    struct.pack_into("<I", data, 4, len(data) - 8)
+    struct.pack_into("<I", data, 40, len(data) - 44)
+    return bytes(data)
+
+
+def sound_seeds():
+    for name in ("BallKoll.wav", "Wechsel.wav", "Platzen.WAV", "Abschuss.wav", "Auswahl1.wav", "Glocke.wav"):
+        with open(os.path.join(ASSETS, name), "rb") as f:
+            put("sound", name.lower(), f.read())
+    put("sound", "intro_first_16k.wav", game_wave_cut("intro.wav", 16384))
+    put("sound", "pcm8_stereo.wav", riff(fmt(1, 2, 11025, 8), wav_chunk(b"data", samples(500, 2))))
+    put("sound", "pcm24.wav", riff(fmt(1, 1, 48000, 24), wav_chunk(b"data", samples(300, 3))))
+    put("sound", "float32.wav", riff(fmt(3, 1, 44100, 32), wav_chunk(b"data", bytes(4 * 300))))
+    put("sound", "mulaw.wav", riff(fmt(7, 1, 8000, 8), wav_chunk(b"data", samples(400, 1))))
+    put("sound", "alaw.wav", riff(fmt(6, 2, 8000, 8), wav_chunk(b"data", samples(400, 2))))
+    put("sound", "ima_adpcm.wav",
+        riff(fmt(0x11, 1, 22050, 4, block_align=256, extension=struct.pack("<H", 505)),
+             wav_chunk(b"data", samples(512, 1))))
+    coefficients = ((256, 0), (512, -256), (0, 0), (192, 64), (240, 0), (460, -208), (392, -232))
+    ms_extension = struct.pack("<HH", 500, len(coefficients)) + b"".join(
+        struct.pack("<hh", a, b) for a, b in coefficients)
+    put("sound", "ms_adpcm.wav",
+        riff(fmt(2, 1, 22050, 4, block_align=256, extension=ms_extension),
+             b"fact" + struct.pack("<II", 4, 1000), wav_chunk(b"data", samples(512, 1))))
+    extensible = struct.pack("<HI", 16, 4) + struct.pack("<IHH8s", 1, 0, 0x10, bytes.fromhex("800000aa00389b71"))
+    put("sound", "extensible.wav", riff(fmt(0xFFFE, 1, 22050, 16, extension=extensible),
+                                        wav_chunk(b"data", samples(200, 2))))
+    put("sound", "list_and_odd_chunk.wav",
+        riff(wav_chunk(b"LIST", b"INFOISFT\x03\0\0\0ab\0"), fmt(1, 1, 22050, 16),
+             wav_chunk(b"junk", b"odd"), wav_chunk(b"data", samples(200, 2))))
+    loops = struct.pack("<9I", 0, 0, 0, 60, 0, 0, 0, 1, 0) + struct.pack("<6I", 0, 0, 10, 150, 0, 0)
+    put("sound", "sample_loop.wav", riff(fmt(1, 1, 22050, 16), wav_chunk(b"smpl", loops),
+                                         wav_chunk(b"data", samples(200, 2))))
+    put("sound", "data_longer_than_file.wav",
+        riff(fmt(1, 1, 22050, 16), b"data" + struct.pack("<I", 100000) + samples(100, 2)))
+    put("sound", "rate_8000.wav", riff(fmt(1, 1, 8000, 8), wav_chunk(b"data", samples(800, 1))))
+
+
 bmp_seeds()
 png_seeds()
 highscore_seeds()
+sound_seeds()

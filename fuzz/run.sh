@@ -21,6 +21,9 @@ cd "$here"
 # -close_fd_mask=2, by any path; from fuzz/, with the targets make test builds:
 #   ../build/fuzz/<target>_fuzzer regressions/<target>/<file>
 options=(-close_fd_mask=2 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
+# No sound the game can play needs a single allocation of 256 MB: a few bytes that ask
+# for more are a fault.
+[ "$target" = sound ] && options+=(-malloc_limit_mb=256)
 
 shopt -s nullglob
 cases=(regressions/"$target"/* corpus/"$target"/*)
