@@ -10,6 +10,9 @@ constexpr std::size_t chunk_header = 8;  // the chunk's type and the length of i
 constexpr std::size_t format_fields = 16;  // format tag, channels, rate, byte rate, block align, bits
 constexpr std::size_t channels_at = 2;
 constexpr std::size_t rate_at = 4;
+// SDL keeps the channel count in a byte, so 256 channels would be none, and it mixes
+// at most 8 (7.1).
+constexpr unsigned most_music_channels = 8;
 // The fastest rate sounds are recorded at. SDL's resampler sets aside memory by the
 // ratio of the rates, and a rate of a few MHz overflows its count.
 constexpr std::uint32_t fastest_music_rate = 384000;
@@ -70,7 +73,12 @@ MusicWave music_wave(std::span<const std::uint8_t> wav) {
   const std::optional<WaveChunk> format = first_chunk(wav, "fmt ");
   if (!format) return {{}, "it has no format chunk"};
   if (format->data.size() < format_fields) return {{}, "its format chunk is too short"};
-  if (format->data[channels_at] == 0 && format->data[channels_at + 1] == 0) return {{}, "it has no channels"};
+  const unsigned channels = format->data[channels_at] | unsigned{format->data[channels_at + 1]} << 8;
+  if (channels == 0) return {{}, "it has no channels"};
+  if (channels > most_music_channels) {
+    return {{}, "it has " + std::to_string(channels) + " channels, more than " +
+                    std::to_string(most_music_channels)};
+  }
   if (const std::uint32_t rate = u32_little_endian(&format->data[rate_at]); rate > fastest_music_rate) {
     return {{}, "its sample rate of " + std::to_string(rate) + " Hz is above " + std::to_string(fastest_music_rate) + " Hz"};
   }

@@ -27,9 +27,9 @@ std::string wave_file_problem(std::span<const std::uint8_t> wav);
 
 // The music as the mixer's streaming reader gets it: the file rebuilt from its first
 // format chunk and its first data chunk alone, or why it cannot be. That reader died
-// on a format of no channels (a division by zero), on a sample rate of some MHz and on
-// a sample chunk claiming billions of loop points: the music loops whole, and its side
-// chunks never reach it.
+// on a format of no channels or of 256 (a division by zero), on a sample rate of some
+// MHz and on a sample chunk claiming billions of loop points: the music loops whole,
+// and its side chunks never reach it.
 struct MusicWave {
   std::vector<std::uint8_t> bytes;
   std::string problem;
