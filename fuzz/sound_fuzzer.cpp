@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <string>
 #include "fuzz/fuzz_folder.h"
+#include "runtime/device.h"
 #include "runtime/sdl/audio.h"
 #include "runtime/sound.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   open_audio();
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) std::abort();  // no mixer to fuzz
+  if (!device::has_sound()) std::abort();  // no mixer to fuzz
   return 0;
 }
 

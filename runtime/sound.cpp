@@ -16,12 +16,11 @@ constexpr std::size_t largest_wave_file = 16u * 1024u * 1024u;
 
 std::bitset<sound_slot_count> filled_slots;
 
-// The file's bytes when it is a RIFF/WAVE file of sane size; otherwise nothing, and
-// one line on stderr names the file and says why.
-std::optional<std::vector<std::uint8_t>> read_wave_file(const TextString& file) {
+// The file's bytes when it can be read and is of sane size; otherwise nothing, and one
+// line on stderr names the file and says why.
+std::optional<std::vector<std::uint8_t>> read_sound_file(const TextString& file) {
   FileBytes read = read_file_bytes(file.text, largest_wave_file);
-  if (read.ok) read.failure = wave_file_problem(read.bytes);
-  if (!read.failure.empty()) {
+  if (!read.ok) {
     report_not_loaded(file.text, read.failure);
     return std::nullopt;
   }
@@ -48,9 +47,11 @@ void load_sound(const TextString& file, int slot, int /*buffers*/) {
   }
   empty_slot(slot);
   if (!device::has_sound()) return;
-  const auto bytes = read_wave_file(file);
+  const auto bytes = read_sound_file(file);
   if (!bytes) return;
-  if (const std::string why = device::load_sound(slot, *bytes); !why.empty()) {
+  std::string why = wave_file_problem(*bytes);
+  if (why.empty()) why = device::load_sound(slot, *bytes);
+  if (!why.empty()) {
     report_not_loaded(file.text, why);
     return;
   }
@@ -65,16 +66,15 @@ int play_sound(int slot, Number pan, Number volume) {
 void play_music(const TextString& file, int loop) {
   log_call({.kind = DrawCall::Kind::Load, .slot = -1, .text = file.text});
   if (!device::has_sound()) return;
-  const auto bytes = read_wave_file(file);
-  const MusicWave music = bytes ? music_wave(*bytes) : MusicWave{};
-  if (bytes && !music.problem.empty()) report_not_loaded(file.text, music.problem);
-  if (!bytes || !music.problem.empty()) {
+  const auto bytes = read_sound_file(file);
+  if (!bytes) {
     device::stop_music();
     return;
   }
-  if (const std::string why = device::play_music(music.bytes, loop != 0); !why.empty()) {
-    report_not_loaded(file.text, why);
-  }
+  const MusicWave music = music_wave(*bytes);
+  if (!music.problem.empty()) device::stop_music();
+  const std::string why = music.problem.empty() ? device::play_music(music.bytes, loop != 0) : music.problem;
+  if (!why.empty()) report_not_loaded(file.text, why);
 }
 
 void stop_music() { device::stop_music(); }

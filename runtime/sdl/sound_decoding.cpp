@@ -1,8 +1,13 @@
 #include "runtime/sdl/sound_decoding.h"
 #include <SDL.h>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// The sample format, channels and rate SDL's WAV reader decodes a file into: the type
+// its reader hands back.
+using DecodedFormat = std::remove_pointer_t<decltype(SDL_LoadWAV_RW(nullptr, 0, nullptr, nullptr, nullptr))>;
 
 SDL_RWops* reader_of(const std::vector<std::uint8_t>& wav) {
   return SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
@@ -12,13 +17,13 @@ SDL_RWops* reader_of(const std::vector<std::uint8_t>& wav) {
 // before the mixer converts it to its rate: that conversion is where a low sample rate
 // multiplies the size.
 std::string length_refusal(const std::vector<std::uint8_t>& wav) {
-  SDL_AudioSpec spec{};
+  DecodedFormat decoded{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(reader_of(wav), 1, &spec, &samples, &length)) return SDL_GetError();
+  if (!SDL_LoadWAV_RW(reader_of(wav), 1, &decoded, &samples, &length)) return SDL_GetError();
   SDL_FreeWAV(samples);
-  const double frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-  if (static_cast<double>(length) > longest_sound_seconds * spec.freq * frame_bytes) {
+  const double frame_bytes = SDL_AUDIO_BITSIZE(decoded.format) / 8.0 * decoded.channels;
+  if (static_cast<double>(length) > longest_sound_seconds * decoded.freq * frame_bytes) {
     return "it plays for longer than " + std::to_string(static_cast<int>(longest_sound_seconds)) + " s";
   }
   return {};
