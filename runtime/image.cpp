@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 
 Image keyed_image(const Picture& picture, std::uint32_t key) {
   Image image;

@@ -11,7 +11,7 @@
 #include "runtime/image.h"
 #include "runtime/internal.h"
 #include "runtime/picture_file.h"
-#include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/sprite_sizes.h"
 
 namespace {

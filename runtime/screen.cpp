@@ -6,8 +6,7 @@
 #include "runtime/internal.h"
 #include "runtime/pictures.h"
 #include "runtime/program_end.h"
-
-Screen screen;
+#include "runtime/screen_pixels.h"
 
 namespace {
 constexpr int largest_side = 4096;

@@ -1,15 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 #include "runtime/number.h"
 
-// The picture being drawn: width x height XRGB8888 pixels, row by row.
-struct Screen {
-  int width = 320;
-  int height = 240;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(320 * 240, 0);
-};
-extern Screen screen;
+// The frame loop: the picture's size, the pace of the frames, and showing each one.
 
 void set_screen_size(int width, int height, int full_screen);
 // The frame period becomes 1000 / int(fps) ms; 0 or less means no pacing.

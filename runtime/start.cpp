@@ -7,6 +7,7 @@
 #include "runtime/maths.h"
 #include "runtime/program_end.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 
 ProjectSettings project_settings;
 TextString command_line;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include "runtime/pictures.h"
-#include "runtime/screen.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 

@@ -13,6 +13,7 @@
 #include "runtime/font_metrics.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/sound.h"
 #include "runtime/sprite_sizes.h"
 #include "runtime/text.h"

@@ -5,6 +5,7 @@
 #include <vector>
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 

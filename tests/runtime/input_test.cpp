@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "runtime/input.h"
+#include "runtime/screen.h"
 #include "tests/runtime/runtime_fixture.h"
 
 namespace {

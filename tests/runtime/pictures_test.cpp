@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 #include "runtime/internal.h"
-#include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/sprite_sizes.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 #include "runtime/draw_log.h"
 #include "runtime/headless/headless_device.h"
-#include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/start.h"
 #include "tests/support/test_run.h"
 

@@ -4,6 +4,7 @@
 #include "runtime/input.h"
 #include "runtime/maths.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/sound.h"
 #include "tests/runtime/runtime_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "runtime/builtin_font.h"
 #include "runtime/internal.h"
 #include "runtime/pictures.h"
-#include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/png_writer.h"

@@ -9,6 +9,7 @@
 #include "runtime/input.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 #include "runtime/font_metrics.h"
 #include "runtime/sprite_sizes.h"
 #include "runtime/text.h"

@@ -24,6 +24,7 @@
 #include "game/sparks.h"
 #include "runtime/pictures.h"
 #include "runtime/screen.h"
+#include "runtime/screen_pixels.h"
 
 namespace {
 
