@@ -16,7 +16,12 @@ LinkTarget follow_links(const std::string& name) {
   fs::path path = name;
   for (int hops = 0;; ++hops) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return {path.string(), {}};
+    const fs::file_status status = fs::symlink_status(path, error);
+    // A missing name comes back as an error too, yet it is only a file not made yet
+    // (the first save's, or the one a dangling link leads to). Any other error leaves
+    // the name unknown.
+    if (error && error != std::errc::no_such_file_or_directory) return {path.string(), error.message()};
+    if (!fs::is_symlink(status)) return {path.string(), {}};
     if (hops == most_hops) return {path.string(), std::strerror(ELOOP)};
     const fs::path target = fs::read_symlink(path, error);
     if (error) return {path.string(), error.message()};

@@ -393,24 +393,34 @@ TEST_F(FilesTest, OtherModesOpenNothingAndCloseTheChannel) {
   EXPECT_EQ(test_file::read_file(folder() / "Highscore.dat"), old_table());
 }
 
+// Nor is one that cannot be looked at, through a link or not: nothing is made.
 TEST_F(FilesTest, AFileThatCannotBeCreatedGivesZeroAndSaysWhy) {
   test_file::write_file(folder() / "plain", Bytes{1});
+  fs::create_symlink("plain/table.dat", "through-a-file.dat");
+  fs::create_symlink("loop", "loop");
+  const std::string too_long(300, 'n');
+  fs::create_symlink(too_long, "too-long.dat");
+  const std::set<std::string> before = names_in_folder();
   struct Case {
-    const char* name;
-    const char* said;
+    std::string name;
+    std::string why;
   };
   const Case cases[] = {
-      {"missing/Highscore.dat", "orbelquist: cannot save missing/Highscore.dat: No such file or directory\n"},
-      {"plain/Highscore.dat", "orbelquist: cannot save plain/Highscore.dat: Not a directory\n"},
-      {"", "orbelquist: cannot save : No such file or directory\n"},
+      {"missing/Highscore.dat", "No such file or directory"},
+      {"plain/Highscore.dat", "Not a directory"},
+      {"", "No such file or directory"},
+      {"through-a-file.dat", "Not a directory"},
+      {"loop/Highscore.dat", "Too many levels of symbolic links"},
+      {too_long, "File name too long"},
+      {"too-long.dat", "File name too long"},
   };
   for (const Case& c : cases) {
     StderrCapture said;
-    EXPECT_EQ(open_file_channel(1, c.name, 0), 0) << c.name;
+    EXPECT_EQ(open_file_channel(1, TextString(c.name), 0), 0) << c.name;
     EXPECT_EQ(exit_code_of([] { write_file_int32(1, 5); }), 3) << "nothing to write to: " << c.name;
-    EXPECT_EQ(said.text(), c.said);
+    EXPECT_EQ(said.text(), "orbelquist: cannot save " + c.name + ": " + c.why + "\n");
   }
-  EXPECT_EQ(names_in_folder(), std::set<std::string>{"plain"});
+  EXPECT_EQ(names_in_folder(), before);
 }
 
 TEST_F(FilesTest, AFileInAnotherFolderIsWrittenThere) {

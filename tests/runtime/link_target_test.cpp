@@ -26,10 +26,10 @@ void make_chain(int links) {
 
 struct LinkCase {
   const char* name;
-  std::function<void()> lay_out;  // in the working folder, which holds "table.dat" already
-  const char* followed;           // the name followed
+  std::function<void()> lay_out;  // in the working folder, which holds "table.dat" and "sub/" already
+  std::string followed;           // the name followed
   const char* path;               // where it leads, as a path from the working folder
-  bool too_many_hops;
+  int error;                      // why it cannot be told where it leads, or 0
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
@@ -40,12 +40,14 @@ TEST_P(FollowLinks, LeadsToTheFileTheKernelWouldOpen) {
   const test_run::WorkingFolder folder;
   { std::ofstream("table.dat") << "old"; }
   fs::create_directory("sub");
+  if (c.error == EACCES && ::geteuid() == 0) GTEST_SKIP() << "root searches every folder";
   c.lay_out();
 
   const LinkTarget got = follow_links(c.followed);
+  fs::permissions("sub", fs::perms::owner_all, fs::perm_options::add);
 
-  if (c.too_many_hops) {
-    EXPECT_EQ(got.failure, std::strerror(ELOOP));
+  if (c.error != 0) {
+    EXPECT_EQ(got.failure, std::strerror(c.error));
     return;
   }
   EXPECT_EQ(got.failure, "");
@@ -57,33 +59,48 @@ TEST_P(FollowLinks, LeadsToTheFileTheKernelWouldOpen) {
 }
 
 const LinkCase link_cases[] = {
-    {"PlainFile", [] {}, "table.dat", "table.dat", false},
-    {"NoFile", [] {}, "gone.dat", "gone.dat", false},
-    {"Link", [] { fs::create_symlink("table.dat", "link.dat"); }, "link.dat", "table.dat", false},
+    {"PlainFile", [] {}, "table.dat", "table.dat", 0},
+    {"NoFile", [] {}, "gone.dat", "gone.dat", 0},
+    {"Link", [] { fs::create_symlink("table.dat", "link.dat"); }, "link.dat", "table.dat", 0},
     {"RelativeLinkInAnotherFolder",
      [] {
        { std::ofstream("sub/table.dat") << "sub"; }
        fs::create_symlink("table.dat", "sub/link.dat");
      },
-     "sub/link.dat", "sub/table.dat", false},
+     "sub/link.dat", "sub/table.dat", 0},
     {"LinkUpAFolder", [] { fs::create_symlink("../table.dat", "sub/link.dat"); }, "sub/link.dat", "table.dat",
-     false},
+     0},
     {"ChainAcrossFolders",
      [] {
        fs::create_symlink("sub/second.dat", "first.dat");
        fs::create_symlink("../table.dat", "sub/second.dat");
      },
-     "first.dat", "table.dat", false},
-    {"Dangling", [] { fs::create_symlink("sub/new.dat", "link.dat"); }, "link.dat", "sub/new.dat", false},
+     "first.dat", "table.dat", 0},
+    {"Dangling", [] { fs::create_symlink("sub/new.dat", "link.dat"); }, "link.dat", "sub/new.dat", 0},
     {"DanglingIntoAMissingFolder", [] { fs::create_symlink("none/new.dat", "link.dat"); }, "link.dat",
-     "none/new.dat", false},
+     "none/new.dat", 0},
     {"Loop",
      [] {
        fs::create_symlink("b.dat", "a.dat");
        fs::create_symlink("a.dat", "b.dat");
      },
-     "a.dat", "", true},
-    {"LinkToItself", [] { fs::create_symlink("self.dat", "self.dat"); }, "self.dat", "", true},
+     "a.dat", "", ELOOP},
+    {"LinkToItself", [] { fs::create_symlink("self.dat", "self.dat"); }, "self.dat", "", ELOOP},
+    // A name that cannot be looked at is no file to write: only a missing one is.
+    {"ThroughAFile", [] {}, "table.dat/new.dat", "", ENOTDIR},
+    {"LinkThroughAFile", [] { fs::create_symlink("table.dat/new.dat", "link.dat"); }, "link.dat", "", ENOTDIR},
+    {"ThroughALoopOfFolders",
+     [] {
+       fs::create_symlink("b", "a");
+       fs::create_symlink("a", "b");
+     },
+     "a/new.dat", "", ELOOP},
+    {"NameTooLong", [] {}, std::string(300, 'n'), "", ENAMETOOLONG},
+    {"LinkToANameTooLong", [] { fs::create_symlink(std::string(300, 'n'), "link.dat"); }, "link.dat", "",
+     ENAMETOOLONG},
+    {"FolderThatCannotBeSearched",
+     [] { fs::permissions("sub", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace); },
+     "sub/new.dat", "", EACCES},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, FollowLinks, ::testing::ValuesIn(link_cases), case_name);
