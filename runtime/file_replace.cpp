@@ -40,6 +40,15 @@ void sync_folder_of(const std::string& file) {
   ::close(fd);
 }
 
+// The new file keeps the permissions of the one it replaces, so a table the player made
+// private stays private; a file made anew reads like any other. When the old file's
+// mode cannot be told, the new one stays as private as mkstemp made it.
+mode_t mode_for(const std::string& file) {
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0) return old.st_mode & 0777;
+  return errno == ENOENT ? 0644 : 0600;
+}
+
 }  // namespace
 
 bool FileReplacement::begin(const std::string& target) {
@@ -51,8 +60,7 @@ bool FileReplacement::begin(const std::string& target) {
   std::string pattern = file.path + ".XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return fail(std::strerror(errno));
-  // mkstemp makes the file private; the finished file reads like any other.
-  if (::fchmod(fd, 0644) != 0) {
+  if (::fchmod(fd, mode_for(file.path)) != 0) {
     const std::string why = std::strerror(errno);
     ::close(fd);
     ::unlink(pattern.c_str());

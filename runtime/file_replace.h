@@ -6,7 +6,8 @@
 // Writes a file anew without ever leaving it torn: the bytes go to a temporary file
 // beside it, which is synced and then renamed over it, so the folder holds either the
 // old file or the whole new one. A symbolic link in the file's place stays a link: the
-// file it leads to is the one replaced, with the temporary file beside that one.
+// file it leads to is the one replaced, with the temporary file beside that one. The
+// new file takes the permissions of the one it replaces; a file made anew gets 0644.
 class FileReplacement {
  public:
   FileReplacement() = default;

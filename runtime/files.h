@@ -17,9 +17,10 @@ inline constexpr int file_channel_count = 8;
 //
 // A file written anew replaces the old one only when its channel is closed: the bytes
 // go to a temporary file in the same folder, which is synced and renamed over the old
-// one, so a crash or a full disk leaves either the old file or the new one whole. A
-// symbolic link stays in place and the file it leads to is replaced. A file that
-// cannot be created or replaced says so in one stderr line that names it.
+// one, so a crash or a full disk leaves either the old file or the new one whole. The
+// new file keeps the old one's permissions (a file made anew: 0644). A symbolic link
+// stays in place and the file it leads to is replaced, keeping its permissions. A file
+// that cannot be created or replaced says so in one stderr line that names it.
 int open_file_channel(int channel, const TextString& file, int mode);
 // Closes the channel; for a written file commits it as above. Returns 1 on success
 // (also for a channel that was not open) and 0 when the commit failed, in which case

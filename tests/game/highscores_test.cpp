@@ -1,10 +1,12 @@
 #include "game/highscores.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "runtime/dyn_array.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/highscore_file.h"
+#include "tests/support/case_name.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/unreadable_file.h"
@@ -383,5 +386,66 @@ TEST_F(HighscoreTest, ATableBehindALinkIsSavedThroughIt) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("saved"), std::filesystem::directory_iterator()), 1)
       << "no temporary file left beside the table";
 }
+
+// ---- save: whom the saved table may be read by ----
+
+struct ModeCase {
+  const char* name;
+  std::function<void()> lay_out;  // the table at "Highscore.dat" before the save, if any
+  const char* file;               // where the saved table lies
+  mode_t mode;                    // its permissions after the save
+};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+void old_table_at(const char* file, mode_t mode) {
+  test_file::write_file(file, file_of(default_table));
+  ASSERT_EQ(::chmod(file, mode), 0);
+}
+
+mode_t permissions_of(const char* file) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file, &st), 0) << file;
+  return st.st_mode & 0777;
+}
+
+class SavedTableMode : public HighscoreTest, public ::testing::WithParamInterface<ModeCase> {};
+
+// A table the player made private stays so after a save: the new file takes the
+// permissions of the one it replaces, through a link too; a table saved for the first
+// time reads like any other file.
+TEST_P(SavedTableMode, IsThatOfTheTableReplaced) {
+  const ModeCase& c = GetParam();
+  std::filesystem::create_directory("saved");
+  c.lay_out();
+  const bool was_link = std::filesystem::is_symlink("Highscore.dat");
+  load_highscores();
+
+  StderrCapture said;
+  ASSERT_EQ(save_entry({"NEW", 700}), -1);
+
+  EXPECT_EQ(said.text(), "");
+  EXPECT_EQ(test_file::read_file(c.file), file_of(sorted_with_700));
+  EXPECT_EQ(permissions_of(c.file), c.mode) << std::oct << permissions_of(c.file) << " for " << c.mode;
+  if (was_link) {
+    EXPECT_EQ(std::filesystem::read_symlink("Highscore.dat"), "saved/table.dat") << "still a link";
+  }
+}
+
+const ModeCase mode_cases[] = {
+    {"Private", [] { old_table_at("Highscore.dat", 0600); }, "Highscore.dat", 0600},
+    {"ReadableByTheGroup", [] { old_table_at("Highscore.dat", 0640); }, "Highscore.dat", 0640},
+    {"ReadOnlyForAll", [] { old_table_at("Highscore.dat", 0444); }, "Highscore.dat", 0444},
+    {"NoTableYet", [] {}, "Highscore.dat", 0644},
+    {"LinkToAPrivateTable",
+     [] {
+       old_table_at("saved/table.dat", 0600);
+       std::filesystem::create_symlink("saved/table.dat", "Highscore.dat");
+     },
+     "saved/table.dat", 0600},
+    {"LinkToNoTableYet", [] { std::filesystem::create_symlink("saved/table.dat", "Highscore.dat"); },
+     "saved/table.dat", 0644},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, SavedTableMode, ::testing::ValuesIn(mode_cases), case_name);
 
 }  // namespace
