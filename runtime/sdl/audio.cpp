@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <array>
 #include <cstdio>
+#include <string>
 #include "runtime/device.h"
+#include "runtime/sdl/alsa_messages.h"
 #include "runtime/sdl/mixer_levels.h"
 #include "runtime/sdl/sound_decoding.h"
 #include "runtime/sound.h"
@@ -22,15 +24,21 @@ bool known_slot(int slot) { return audio_open && slot >= 0 && slot < sound_slot_
 
 void open_audio() {
   if (audio_open) return;
+  // Without a sound card the player reads our one line, not ALSA's account of the search.
+  hold_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    drop_alsa_messages();
     std::fprintf(stderr, "orbelquist: no sound: %s\n", SDL_GetError());
     return;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::fprintf(stderr, "orbelquist: no sound: %s\n", Mix_GetError());
+    const std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    drop_alsa_messages();  // only now: closing the audio may still complain
+    std::fprintf(stderr, "orbelquist: no sound: %s\n", why.c_str());
     return;
   }
+  give_back_alsa_messages();
   Mix_AllocateChannels(mixer_channels);
   audio_open = true;
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "runtime/device.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
+#include "runtime/start.h"
+#include "tests/sdl/alsa_library.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/stderr_capture.h"
@@ -93,6 +97,42 @@ TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   EXPECT_EQ(lines[0].rfind("orbelquist: no sound: ", 0), 0u) << lines[0];
   EXPECT_EQ(play_sound(100, 0, 1), 0);
   show_frame();
+}
+
+// SDL's real driver on Linux, ALSA, in a process of its own: SDL and ALSA read their
+// settings from the environment, and ALSA keeps its configuration for the process.
+// The process starts the runtime, ends it, and exits with whether the mixer opened.
+constexpr int opened_without_sound = 0;
+constexpr int opened_with_sound = 1;
+
+[[noreturn]] void start_on_alsa(void (*after_start)()) {
+  reset_runtime();
+  project_settings.screen_width = 320;
+  project_settings.screen_height = 240;
+  project_settings.frame_rate = 60;
+  start_runtime(0, 0, "", 10, "orbelquist-alsa");
+  const bool sound = device::has_sound();
+  after_start();
+  end_runtime();
+  std::exit(sound ? opened_with_sound : opened_without_sound);
+}
+
+TEST(SdlAlsaDeathTest, WithoutASoundCardThePlayerReadsOurOneLineAlone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
+  const ScopedEnv no_card("ALSA_CARD", "7");  // a card number no machine has
+  EXPECT_EXIT(start_on_alsa([] {}), ::testing::ExitedWithCode(opened_without_sound),
+              "^orbelquist: no sound: [^\n]*\n$");
+}
+
+// Where the mixer opens, ALSA reports as it always did: its messages are not kept from
+// the player after the open.
+TEST(SdlAlsaDeathTest, WithASoundCardAlsaStillReportsItself) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
+  const ScopedEnv null_card("ALSA_CONFIG_PATH", NULL_SOUND_CARD_CONFIG);
+  EXPECT_EXIT(start_on_alsa(test_alsa::open_unknown_device), ::testing::ExitedWithCode(opened_with_sound),
+              "^ALSA lib [^\n]*Unknown PCM orbelquist-no-such-device\n$");
 }
 
 }  // namespace
