@@ -49,6 +49,7 @@ TEST_P(AlsaMessagesTest, HeldMessagesAreDroppedWhenTheMixerCannotOpen) {
 TEST_P(AlsaMessagesTest, HeldMessagesAreGivenBackAsAlsaPrintsThemWhenTheMixerOpens) {
   const test_alsa::ErrorHandler alsa_default = test_alsa::current_handler();
   const std::string alsa_text = said_by_alsa();
+  ASSERT_NE(alsa_text, "");
   {
     StderrCapture while_held;
     hold_alsa_messages();
