@@ -1,6 +1,7 @@
 #include "runtime/bmp_image.h"
 #include <bit>
 #include <cstddef>
+#include "runtime/little_endian.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ class Reader {
     return offset <= bytes_.size() && count <= bytes_.size() - offset;
   }
   std::uint32_t u8(std::size_t at) const { return bytes_[at]; }
-  std::uint32_t u16(std::size_t at) const { return u8(at) | u8(at + 1) << 8; }
-  std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
+  std::uint32_t u16(std::size_t at) const { return little_endian::u16(&bytes_[at]); }
+  std::uint32_t u32(std::size_t at) const { return little_endian::u32(&bytes_[at]); }
   std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
 
  private:

@@ -8,6 +8,7 @@
 #include "runtime/file_bytes.h"
 #include "runtime/file_replace.h"
 #include "runtime/internal.h"
+#include "runtime/little_endian.h"
 #include "runtime/program_end.h"
 
 namespace {
@@ -120,10 +121,7 @@ std::int64_t file_channel_size(int channel) {
 }
 
 void read_file_int32(int channel, std::int32_t& value) {
-  const std::uint8_t* b = take_bytes(channel_at(channel), 4);
-  const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
-                             std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
-  value = static_cast<std::int32_t>(bits);
+  value = static_cast<std::int32_t>(little_endian::u32(take_bytes(channel_at(channel), 4)));
 }
 
 void read_file_text(int channel, TextString& text, int count) {
@@ -134,11 +132,7 @@ void read_file_text(int channel, TextString& text, int count) {
 }
 
 void write_file_int32(int channel, std::int32_t value) {
-  Channel& c = writing_channel(channel);
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) {
-    c.bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
-  }
+  little_endian::put_u32(writing_channel(channel).bytes, static_cast<std::uint32_t>(value));
 }
 
 void write_file_text(int channel, const TextString& text) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include "runtime/little_endian.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ constexpr unsigned most_music_channels = 8;
 // The fastest rate sounds are recorded at. SDL's resampler sets aside memory by the
 // ratio of the rates, and a rate of a few MHz overflows its count.
 constexpr std::uint32_t fastest_music_rate = 384000;
-
-std::uint32_t u32_little_endian(const std::uint8_t* b) {
-  return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
-}
-
-void put_u32_little_endian(std::vector<std::uint8_t>& b, std::size_t value) {
-  for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(value >> shift));
-}
 
 bool tagged(std::span<const std::uint8_t> wav, std::size_t at, std::string_view tag) {
   return std::equal(tag.begin(), tag.end(), wav.begin() + static_cast<std::ptrdiff_t>(at));
@@ -40,7 +33,7 @@ std::optional<WaveChunk> first_chunk(std::span<const std::uint8_t> wav, std::str
 
 void put_chunk(std::vector<std::uint8_t>& b, const WaveChunk& chunk) {
   b.insert(b.end(), chunk.type.begin(), chunk.type.end());
-  put_u32_little_endian(b, chunk.data.size());
+  little_endian::put_u32(b, static_cast<std::uint32_t>(chunk.data.size()));
   b.insert(b.end(), chunk.data.begin(), chunk.data.end());
   if (chunk.data.size() % 2 != 0) b.push_back(0);
 }
@@ -49,7 +42,7 @@ void put_chunk(std::vector<std::uint8_t>& b, const WaveChunk& chunk) {
 
 bool walk_wave_chunks(std::span<const std::uint8_t> wav, const std::function<bool(const WaveChunk&)>& visit) {
   for (std::size_t at = riff_header; at <= wav.size() && wav.size() - at >= chunk_header;) {
-    const std::size_t length = u32_little_endian(&wav[at + 4]);
+    const std::size_t length = little_endian::u32(&wav[at + 4]);
     if (length > wav.size() - at - chunk_header) return false;
     const WaveChunk chunk{std::string_view(reinterpret_cast<const char*>(&wav[at]), 4),
                           wav.subspan(at + chunk_header, length)};
@@ -73,13 +66,13 @@ MusicWave music_wave(std::span<const std::uint8_t> wav) {
   const std::optional<WaveChunk> format = first_chunk(wav, "fmt ");
   if (!format) return {{}, "it has no format chunk"};
   if (format->data.size() < format_fields) return {{}, "its format chunk is too short"};
-  const unsigned channels = format->data[channels_at] | unsigned{format->data[channels_at + 1]} << 8;
+  const unsigned channels = little_endian::u16(&format->data[channels_at]);
   if (channels == 0) return {{}, "it has no channels"};
   if (channels > most_music_channels) {
     return {{}, "it has " + std::to_string(channels) + " channels, more than " +
                     std::to_string(most_music_channels)};
   }
-  if (const std::uint32_t rate = u32_little_endian(&format->data[rate_at]); rate > fastest_music_rate) {
+  if (const std::uint32_t rate = little_endian::u32(&format->data[rate_at]); rate > fastest_music_rate) {
     return {{}, "its sample rate of " + std::to_string(rate) + " Hz is above " + std::to_string(fastest_music_rate) + " Hz"};
   }
   const std::optional<WaveChunk> samples = first_chunk(wav, "data");
@@ -90,7 +83,7 @@ MusicWave music_wave(std::span<const std::uint8_t> wav) {
   put_chunk(body, *samples);
   MusicWave music;
   music.bytes = {'R', 'I', 'F', 'F'};
-  put_u32_little_endian(music.bytes, body.size());
+  little_endian::put_u32(music.bytes, static_cast<std::uint32_t>(body.size()));
   music.bytes.insert(music.bytes.end(), body.begin(), body.end());
   return music;
 }

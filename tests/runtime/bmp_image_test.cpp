@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 #include "tests/support/bmp_writer.h"
+#include "tests/support/little_endian.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using test_bmp::put16;
-using test_bmp::put32;
+using test_bytes::put16;
+using test_bytes::put32;
 
 // A BMP file of any supported kind; pixel values are raw: palette indexes, packed
 // 16/32-bit pixels or 0xRRGGBB for 24 bits.

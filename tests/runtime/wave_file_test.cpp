@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
+#include "tests/support/little_endian.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 // A chunk whose header claims `claimed` bytes of data, followed by `held` bytes.
 Bytes chunk(const char* type, std::uint32_t claimed, std::size_t held) {
   Bytes b(type, type + 4);
-  test_bmp::put32(b, claimed);
+  test_bytes::put32(b, claimed);
   b.resize(b.size() + held, 0x55);
   return b;
 }
@@ -79,7 +79,7 @@ void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes riff_of(const Bytes& chunks) {
   Bytes b = {'R', 'I', 'F', 'F'};
-  test_bmp::put32(b, static_cast<std::uint32_t>(4 + chunks.size()));
+  test_bytes::put32(b, static_cast<std::uint32_t>(4 + chunks.size()));
   b.insert(b.end(), {'W', 'A', 'V', 'E'});
   return then(b, chunks);
 }
@@ -87,13 +87,13 @@ Bytes riff_of(const Bytes& chunks) {
 // A format chunk of 16-bit PCM.
 Bytes format_chunk(std::uint16_t channels, std::size_t size = 16, std::uint32_t rate = 22050) {
   Bytes b = {'f', 'm', 't', ' '};
-  test_bmp::put32(b, static_cast<std::uint32_t>(size));
-  test_bmp::put16(b, 1);
-  test_bmp::put16(b, channels);
-  test_bmp::put32(b, rate);
-  test_bmp::put32(b, rate * 2u * channels);
-  test_bmp::put16(b, 2 * channels);
-  test_bmp::put16(b, 16);
+  test_bytes::put32(b, static_cast<std::uint32_t>(size));
+  test_bytes::put16(b, 1);
+  test_bytes::put16(b, channels);
+  test_bytes::put32(b, rate);
+  test_bytes::put32(b, rate * 2u * channels);
+  test_bytes::put16(b, 2 * channels);
+  test_bytes::put16(b, 16);
   b.resize(8 + size, 0);
   return b;
 }

@@ -2,21 +2,15 @@
 #include <cstdint>
 #include <vector>
 #include "tests/support/file_contents.h"
+#include "tests/support/little_endian.h"
 
 // Writes small 24-bit BMP files for tests, from a function of (x, y) giving 0xRRGGBB.
 namespace test_bmp {
 
-inline void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  b.push_back(static_cast<std::uint8_t>(v));
-  b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-inline void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  put16(b, v & 0xffff);
-  put16(b, v >> 16);
-}
-
 template <class PixelAt>
 std::vector<std::uint8_t> encode(int width, int height, PixelAt pixel_at) {
+  using test_bytes::put16;
+  using test_bytes::put32;
   const int row = (width * 3 + 3) / 4 * 4;
   std::vector<std::uint8_t> b;
   b.push_back('B');

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-#include "tests/support/bmp_writer.h"
+#include "tests/support/little_endian.h"
 
 // Builds small WAV files for tests: mono 16-bit PCM at 22050 Hz.
 namespace test_wave {
@@ -14,18 +14,18 @@ inline std::vector<std::uint8_t> of_size(std::size_t size) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
   };
   tag("RIFF");
-  test_bmp::put32(b, static_cast<std::uint32_t>(size - 8));
+  test_bytes::put32(b, static_cast<std::uint32_t>(size - 8));
   tag("WAVE");
   tag("fmt ");
-  test_bmp::put32(b, 16);
-  test_bmp::put16(b, 1);  // PCM
-  test_bmp::put16(b, 1);  // mono
-  test_bmp::put32(b, 22050);
-  test_bmp::put32(b, 22050 * 2);
-  test_bmp::put16(b, 2);
-  test_bmp::put16(b, 16);
+  test_bytes::put32(b, 16);
+  test_bytes::put16(b, 1);  // PCM
+  test_bytes::put16(b, 1);  // mono
+  test_bytes::put32(b, 22050);
+  test_bytes::put32(b, 22050 * 2);
+  test_bytes::put16(b, 2);
+  test_bytes::put16(b, 16);
   tag("data");
-  test_bmp::put32(b, static_cast<std::uint32_t>(size - 44));
+  test_bytes::put32(b, static_cast<std::uint32_t>(size - 44));
   b.resize(size, 0);
   return b;
 }
