@@ -266,6 +266,13 @@ def sound_seeds():
     put("sound", "data_longer_than_file.wav",
         riff(fmt(1, 1, 22050, 16), b"data" + struct.pack("<I", 100000) + samples(100, 2)))
     put("sound", "rate_8000.wav", riff(fmt(1, 1, 8000, 8), wav_chunk(b"data", samples(800, 1))))
+    # An editor's tag after the RIFF chunk, and a recording stopped before its writer
+    # put in the sizes.
+    put("sound", "tag_after_riff.wav",
+        riff(fmt(1, 2, 22050, 16), wav_chunk(b"data", samples(300, 4))) + b"TAG" + bytes(125))
+    put("sound", "riff_size_zero.wav",
+        b"RIFF" + struct.pack("<I", 0) + b"WAVE" + fmt(1, 2, 22050, 16)
+        + b"data" + struct.pack("<I", 0xFFFFFFFF) + samples(301, 4)[:-3])
 
 
 bmp_seeds()

@@ -40,8 +40,8 @@ void set_pointer_visible(bool visible);
 std::uint64_t now_ns();
 void sleep_until(std::uint64_t deadline_ns);
 
-// Sound: the runtime has checked the bytes are a RIFF/WAVE file of sane size whose
-// chunks all fit in it.
+// Sound: the runtime hands over RIFF/WAVE files it has rebuilt, in which no size claims
+// more bytes than follow it.
 // Whether the machine gave the game a sound device: without one the game is silent, and
 // the loads below refuse everything.
 bool has_sound();
@@ -49,7 +49,8 @@ bool has_sound();
 std::string load_sound(int slot, const std::vector<std::uint8_t>& wav);
 void free_sound(int slot);
 bool play_sound(int slot, float pan, float volume);
-// Stops any music and starts this one, a file of a format chunk and a data chunk alone.
+// Stops any music and starts this one, a file of a format chunk and a data chunk alone,
+// of 1 to 8 channels at up to 384 kHz.
 std::string play_music(const std::vector<std::uint8_t>& wav, bool loop);
 void stop_music();
 

@@ -49,8 +49,8 @@ void load_sound(const TextString& file, int slot, int /*buffers*/) {
   if (!device::has_sound()) return;
   const auto bytes = read_sound_file(file);
   if (!bytes) return;
-  std::string why = wave_file_problem(*bytes);
-  if (why.empty()) why = device::load_sound(slot, *bytes);
+  const MixerWave sound = sound_wave(*bytes);
+  const std::string why = sound.problem.empty() ? device::load_sound(slot, sound.bytes) : sound.problem;
   if (!why.empty()) {
     report_not_loaded(file.text, why);
     return;
@@ -71,7 +71,7 @@ void play_music(const TextString& file, int loop) {
     device::stop_music();
     return;
   }
-  const MusicWave music = music_wave(*bytes);
+  const MixerWave music = music_wave(*bytes);
   if (!music.problem.empty()) device::stop_music();
   const std::string why = music.problem.empty() ? device::play_music(music.bytes, loop != 0) : music.problem;
   if (!why.empty()) report_not_loaded(file.text, why);

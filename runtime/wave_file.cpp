@@ -1,16 +1,19 @@
 #include "runtime/wave_file.h"
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include "runtime/little_endian.h"
 
 namespace {
 
-constexpr std::size_t riff_header = 12;  // "RIFF", the size of the rest, "WAVE"
-constexpr std::size_t chunk_header = 8;  // the chunk's type and the length of its data
+constexpr std::size_t riff_header = 12;    // "RIFF", the size of the rest, "WAVE"
+constexpr std::size_t chunk_header = 8;    // the chunk's type and the length of its data
 constexpr std::size_t format_fields = 16;  // format tag, channels, rate, byte rate, block align, bits
 constexpr std::size_t channels_at = 2;
 constexpr std::size_t rate_at = 4;
+constexpr std::size_t block_align_at = 12;
 // SDL keeps the channel count in a byte, so 256 channels would be none, and it mixes
 // at most 8 (7.1).
 constexpr unsigned most_music_channels = 8;
@@ -18,17 +21,53 @@ constexpr unsigned most_music_channels = 8;
 // ratio of the rates, and a rate of a few MHz overflows its count.
 constexpr std::uint32_t fastest_music_rate = 384000;
 
-bool tagged(std::span<const std::uint8_t> wav, std::size_t at, std::string_view tag) {
+const std::string not_a_wave = "not a RIFF/WAVE file";
+
+struct WaveChunk {
+  std::string_view type;
+  std::span<const std::uint8_t> data;  // as much of what it claims as the file holds
+  bool cut = false;                    // the file ends before the data it claims
+};
+
+using Bytes = std::span<const std::uint8_t>;
+
+bool tagged(Bytes wav, std::size_t at, std::string_view tag) {
   return std::equal(tag.begin(), tag.end(), wav.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-std::optional<WaveChunk> first_chunk(std::span<const std::uint8_t> wav, std::string_view type) {
-  std::optional<WaveChunk> found;
-  walk_wave_chunks(wav, [&](const WaveChunk& chunk) {
-    if (chunk.type == type) found = chunk;
-    return !found;
-  });
-  return found;
+bool riff_wave(Bytes wav) { return wav.size() >= riff_header && tagged(wav, 0, "RIFF") && tagged(wav, 8, "WAVE"); }
+
+// Where the chunks end: with the RIFF chunk, unless its size says nothing (0, as some
+// writers leave it) or more than the file holds.
+std::size_t riff_end(Bytes wav) {
+  const std::size_t size = little_endian::u32(&wav[4]);
+  return size == 0 || size > wav.size() - 8 ? wav.size() : 8 + size;
+}
+
+// Visits the chunks inside the RIFF chunk in order for as long as visit gives true. A
+// chunk that runs past the end is the last; fewer bytes than a chunk header are left
+// alone.
+void walk_chunks(Bytes wav, const std::function<bool(const WaveChunk&)>& visit) {
+  const std::size_t end = riff_end(wav);
+  for (std::size_t at = riff_header; at <= end && end - at >= chunk_header;) {
+    const std::size_t claimed = little_endian::u32(&wav[at + 4]);
+    const std::size_t held = std::min(claimed, end - at - chunk_header);
+    const WaveChunk chunk{std::string_view(reinterpret_cast<const char*>(&wav[at]), 4),
+                          wav.subspan(at + chunk_header, held), held < claimed};
+    if (!visit(chunk) || chunk.cut) break;
+    // The last chunk may lack its padding byte.
+    at += chunk_header + claimed + claimed % 2;
+  }
+}
+
+unsigned field16(Bytes format, std::size_t at) { return little_endian::u16(&format[at]); }
+
+// The samples the mixer gets of a data chunk: a chunk cut short keeps its whole blocks
+// (frames; for ADPCM the blocks it is coded in), as SDL drops a block begun.
+WaveChunk whole_blocks(const WaveChunk& samples, std::optional<Bytes> format) {
+  if (!samples.cut) return samples;
+  const std::size_t block = format && format->size() >= format_fields ? std::max(field16(*format, block_align_at), 1u) : 1;
+  return {samples.type, samples.data.first(samples.data.size() - samples.data.size() % block), false};
 }
 
 void put_chunk(std::vector<std::uint8_t>& b, const WaveChunk& chunk) {
@@ -38,52 +77,57 @@ void put_chunk(std::vector<std::uint8_t>& b, const WaveChunk& chunk) {
   if (chunk.data.size() % 2 != 0) b.push_back(0);
 }
 
+// "RIFF", the size of the rest, then the rest: "WAVE" and the chunks.
+MixerWave riff_of(const std::vector<std::uint8_t>& body) {
+  MixerWave wave;
+  wave.bytes = {'R', 'I', 'F', 'F'};
+  little_endian::put_u32(wave.bytes, static_cast<std::uint32_t>(body.size()));
+  wave.bytes.insert(wave.bytes.end(), body.begin(), body.end());
+  return wave;
+}
+
+MixerWave refused(std::string why) { return {{}, std::move(why)}; }
+
 }  // namespace
 
-bool walk_wave_chunks(std::span<const std::uint8_t> wav, const std::function<bool(const WaveChunk&)>& visit) {
-  for (std::size_t at = riff_header; at <= wav.size() && wav.size() - at >= chunk_header;) {
-    const std::size_t length = little_endian::u32(&wav[at + 4]);
-    if (length > wav.size() - at - chunk_header) return false;
-    const WaveChunk chunk{std::string_view(reinterpret_cast<const char*>(&wav[at]), 4),
-                          wav.subspan(at + chunk_header, length)};
-    if (!visit(chunk)) break;
-    // The last chunk may lack its padding byte.
-    at += std::min(chunk_header + length + length % 2, wav.size() - at);
-  }
-  return true;
+MixerWave sound_wave(std::span<const std::uint8_t> wav) {
+  if (!riff_wave(wav)) return refused(not_a_wave);
+  std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};
+  // SDL reads the first format chunk.
+  std::optional<Bytes> format;
+  walk_chunks(wav, [&](const WaveChunk& chunk) {
+    if (chunk.cut && chunk.type != "data") return false;
+    const WaveChunk held = chunk.type == "data" ? whole_blocks(chunk, format) : chunk;
+    put_chunk(body, held);
+    if (held.type == "fmt " && !format) format = held.data;
+    return true;
+  });
+  return riff_of(body);
 }
 
-std::string wave_file_problem(std::span<const std::uint8_t> wav) {
-  if (wav.size() < riff_header || !tagged(wav, 0, "RIFF") || !tagged(wav, 8, "WAVE")) {
-    return "not a RIFF/WAVE file";
-  }
-  if (!walk_wave_chunks(wav, [](const WaveChunk&) { return true; })) return "a chunk runs past the end of the file";
-  return {};
-}
-
-MusicWave music_wave(std::span<const std::uint8_t> wav) {
-  if (std::string problem = wave_file_problem(wav); !problem.empty()) return {{}, problem};
-  const std::optional<WaveChunk> format = first_chunk(wav, "fmt ");
-  if (!format) return {{}, "it has no format chunk"};
-  if (format->data.size() < format_fields) return {{}, "its format chunk is too short"};
-  const unsigned channels = little_endian::u16(&format->data[channels_at]);
-  if (channels == 0) return {{}, "it has no channels"};
+MixerWave music_wave(std::span<const std::uint8_t> wav) {
+  if (!riff_wave(wav)) return refused(not_a_wave);
+  std::optional<Bytes> format;
+  std::optional<WaveChunk> samples;
+  walk_chunks(wav, [&](const WaveChunk& chunk) {
+    if (chunk.type == "fmt " && !format && !chunk.cut) format = chunk.data;
+    if (chunk.type == "data" && !samples) samples = chunk;
+    return !format || !samples;
+  });
+  if (!format) return refused("it has no format chunk");
+  if (format->size() < format_fields) return refused("its format chunk is too short");
+  const unsigned channels = field16(*format, channels_at);
+  if (channels == 0) return refused("it has no channels");
   if (channels > most_music_channels) {
-    return {{}, "it has " + std::to_string(channels) + " channels, more than " +
-                    std::to_string(most_music_channels)};
+    return refused("it has " + std::to_string(channels) + " channels, more than " + std::to_string(most_music_channels));
   }
-  if (const std::uint32_t rate = little_endian::u32(&format->data[rate_at]); rate > fastest_music_rate) {
-    return {{}, "its sample rate of " + std::to_string(rate) + " Hz is above " + std::to_string(fastest_music_rate) + " Hz"};
+  if (const std::uint32_t rate = little_endian::u32(&(*format)[rate_at]); rate > fastest_music_rate) {
+    return refused("its sample rate of " + std::to_string(rate) + " Hz is above " + std::to_string(fastest_music_rate) + " Hz");
   }
-  const std::optional<WaveChunk> samples = first_chunk(wav, "data");
-  if (!samples) return {{}, "it has no data chunk"};
+  if (!samples) return refused("it has no data chunk");
 
   std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};
-  put_chunk(body, *format);
-  put_chunk(body, *samples);
-  MusicWave music;
-  music.bytes = {'R', 'I', 'F', 'F'};
-  little_endian::put_u32(music.bytes, static_cast<std::uint32_t>(body.size()));
-  music.bytes.insert(music.bytes.end(), body.begin(), body.end());
-  return music;
+  put_chunk(body, {"fmt ", *format});
+  put_chunk(body, whole_blocks(*samples, format));
+  return riff_of(body);
 }

@@ -69,8 +69,9 @@ void sleep_until(std::uint64_t deadline_ns) {
 
 bool has_sound() { return state().has_sound; }
 
-std::string load_sound(int slot, const std::vector<std::uint8_t>& /*wav*/) {
+std::string load_sound(int slot, const std::vector<std::uint8_t>& wav) {
   state().sounds_loaded.push_back(slot);
+  state().sound_files[slot] = wav;
   return {};
 }
 

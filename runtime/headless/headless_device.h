@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 #include "runtime/device.h"
@@ -53,6 +54,7 @@ struct State {
   std::uint64_t clock_ns = 0;  // the virtual clock, advanced by sleep_until
   std::vector<SoundEvent> sounds_played;
   std::vector<int> sounds_loaded;
+  std::map<int, std::vector<std::uint8_t>> sound_files;  // the file each slot was last loaded from
   std::vector<MusicEvent> music;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "runtime/screen.h"
@@ -8,7 +10,9 @@
 #include "tests/runtime/runtime_fixture.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/stderr_capture.h"
+#include "tests/support/wav_sizes.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
@@ -171,5 +175,73 @@ TEST_F(SoundTest, ResetEmptiesTheSlotsAndStopsTheMusic) {
   ASSERT_FALSE(state().music.empty());
   EXPECT_FALSE(state().music.back().start);
 }
+
+// Damaged files that once crashed the mixer or made it take gigabytes. Our own check
+// rebuilds them before the device sees them: the mixer reads no size claiming more
+// than the bytes present, whatever it would have made of one.
+TEST_F(SoundTest, DamagedFilesReachTheDeviceWithHonestSizesOrNotAtAll) {
+  std::vector<std::string> loaded;
+  for (const auto& entry : std::filesystem::directory_iterator(SOUND_REGRESSIONS_DIR)) {
+    const std::string file = entry.path().string();
+    state().sound_files.clear();
+    {
+      const StderrCapture refusals_named;
+      load_sound(file.c_str(), 100, 1);
+    }
+    if (!state().sound_files.contains(100)) continue;
+    loaded.push_back(entry.path().filename().string());
+    EXPECT_EQ(test_wave::size_past_the_bytes(state().sound_files[100]), "") << file;
+  }
+  // These two claim gigabytes of samples and hold a few hundred bytes: they play cut.
+  for (const char* cut : {"data_chunk_claiming_4_gb.wav", "adpcm_data_chunk_claiming_3_gb.wav"}) {
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), cut), loaded.end()) << cut;
+  }
+}
+
+// The game's own files as a player may come to have them: with a tag an editor
+// appended, or cut short by a copy that stopped.
+struct CopyCase {
+  const char* name;
+  const char* asset;
+  bool tagged;  // otherwise its last 1001 bytes are missing
+};
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedCopy : public RuntimeTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(DamagedCopy, PlaysAsFarAsItGoesWithoutALine) {
+  const CopyCase& c = GetParam();
+  const Bytes original = test_file::read_file(std::string(ASSETS_DIR) + "/" + c.asset);
+  Bytes copy = original;
+  if (c.tagged) {
+    copy = test_wave::then(copy, test_wave::then({'T', 'A', 'G'}, Bytes(125, 'x')));
+  } else {
+    copy.resize(copy.size() - 1001);
+  }
+  test_bmp::write_file("copy.wav", copy);
+  // The game's files are a 36-byte header of mono 16-bit PCM and the samples.
+  constexpr std::size_t samples_at = 44;
+  std::size_t kept = std::min(original.size(), copy.size()) - samples_at;
+  kept -= kept % 2;
+  const Bytes expected = test_wave::riff(test_wave::then(
+      Bytes(original.begin() + 12, original.begin() + 36),
+      test_wave::chunk("data", Bytes(original.begin() + samples_at, original.begin() + samples_at + kept))));
+
+  StderrCapture capture;
+  load_sound("copy.wav", 100, 1);
+  play_music("copy.wav", 1);
+  EXPECT_EQ(capture.text(), "");
+  EXPECT_TRUE(state().sound_files[100] == expected) << "the device got other bytes";
+  ASSERT_EQ(state().music.size(), 1u);
+  EXPECT_TRUE(state().music[0].start);
+  EXPECT_EQ(state().music[0].bytes, expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFiles, DamagedCopy,
+                         ::testing::Values(CopyCase{"TaggedBell", "Glocke.wav", true},
+                                           CopyCase{"CutBell", "Glocke.wav", false},
+                                           CopyCase{"TaggedMusic", "intro.wav", true},
+                                           CopyCase{"CutMusic", "intro.wav", false}),
+                         case_name);
 
 }  // namespace

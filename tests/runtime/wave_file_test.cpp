@@ -5,63 +5,104 @@
 #include <string>
 #include <vector>
 #include "tests/support/case_name.h"
-#include "tests/support/little_endian.h"
+#include "tests/support/wav_sizes.h"
 #include "tests/support/wav_writer.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test_wave::Bytes;
+using test_wave::chunk;
+using test_wave::format_chunk;
+using test_wave::riff;
+using test_wave::then;
 
-// A chunk whose header claims `claimed` bytes of data, followed by `held` bytes.
-Bytes chunk(const char* type, std::uint32_t claimed, std::size_t held) {
-  Bytes b(type, type + 4);
-  test_bytes::put32(b, claimed);
-  b.resize(b.size() + held, 0x55);
-  return b;
-}
-
-Bytes then(Bytes file, const Bytes& more) {
-  file.insert(file.end(), more.begin(), more.end());
-  return file;
-}
-
+const std::string not_a_wave = "not a RIFF/WAVE file";
 const Bytes riff_wave = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+
+// 16-bit stereo: a frame is 4 bytes, so most cuts leave part of one.
+const Bytes stereo = format_chunk({.channels = 2, .block_align = 4});
+const Bytes whole_samples = chunk("data", 400, 400);
+const Bytes whole = riff(then(stereo, whole_samples));
+// The size the RIFF chunk of `whole` claims: a cut copy still claims it.
+constexpr std::uint32_t whole_riff_size = 4 + 24 + 8 + 400;
+
+// The whole file cut after `held` bytes of its samples.
+Bytes cut_after(std::size_t held) { return riff(then(stereo, chunk("data", 400, held)), whole_riff_size); }
+// What the mixer gets of it: the samples' whole frames.
+Bytes cut_to(std::size_t kept) { return riff(then(stereo, chunk("data", static_cast<std::uint32_t>(kept), kept))); }
+
+const Bytes tag_block = then({'T', 'A', 'G'}, Bytes(125, 0x20));
+// After the RIFF chunk, bytes that read as a chunk claiming nearly 4 GB.
+const Bytes chunk_header_tail = chunk("LIST", 0xfffffff0u, 16);
+
+// IMA ADPCM of 256-byte blocks.
+const Bytes ima = format_chunk({.tag = 0x11, .rate = 8000, .block_align = 256, .bits = 4,
+                                .extension = Bytes{0xf9, 0x01}});
 
 struct WaveCase {
   const char* name;
   Bytes wav;
+  Bytes mixer;  // the file the mixer gets; empty: refused
   std::string problem;
 };
 void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string not_a_wave = "not a RIFF/WAVE file";
-const std::string past_the_end = "a chunk runs past the end of the file";
+}  // namespace
 
-class WaveFile : public ::testing::TestWithParam<WaveCase> {};
+namespace {
 
-TEST_P(WaveFile, SaysWhatIsWrongWithItsFrame) { EXPECT_EQ(wave_file_problem(GetParam().wav), GetParam().problem); }
+// A sound reaches the mixer as its chunks inside the RIFF chunk, each claiming just the
+// bytes it holds.
+class SoundFile : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(SoundFile, ReachesTheMixerWithItsChunksAsTheyAre) {
+  const WaveCase& c = GetParam();
+  const MixerWave sound = sound_wave(c.wav);
+  EXPECT_EQ(sound.bytes, c.mixer);
+  EXPECT_EQ(sound.problem, c.problem);
+  if (!sound.bytes.empty()) {
+    EXPECT_EQ(test_wave::size_past_the_bytes(sound.bytes), "");
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, WaveFile,
+    Files, SoundFile,
     ::testing::Values(
-        WaveCase{"Good", test_wave::of_size(100), ""},
-        WaveCase{"HeaderWithoutChunks", riff_wave, ""},
-        WaveCase{"Empty", {}, not_a_wave},
-        WaveCase{"ShorterThanItsHeader", Bytes(riff_wave.begin(), riff_wave.end() - 1), not_a_wave},
-        WaveCase{"NotRiff", then({'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, chunk("data", 2, 2)),
-                 not_a_wave},
-        WaveCase{"NotWave", then({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '}, chunk("data", 2, 2)),
-                 not_a_wave},
-        WaveCase{"ChunkEndingAtTheEnd", then(riff_wave, chunk("data", 10, 10)), ""},
-        WaveCase{"ChunkOneByteLongerThanTheFile", then(riff_wave, chunk("data", 11, 10)), past_the_end},
-        WaveCase{"ChunkClaimingFourGigabytes", then(riff_wave, chunk("data", 0xffffff00u, 100)), past_the_end},
-        WaveCase{"SecondChunkPastTheEnd", then(then(riff_wave, chunk("LIST", 4, 4)), chunk("data", 9, 8)),
-                 past_the_end},
-        WaveCase{"OddChunkAndItsPaddingByte", then(then(riff_wave, chunk("junk", 3, 4)), chunk("data", 6, 6)), ""},
-        WaveCase{"OddLastChunkWithoutPadding", then(riff_wave, chunk("data", 3, 3)), ""},
-        WaveCase{"TailShorterThanAChunkHeader", then(then(riff_wave, chunk("data", 2, 2)), Bytes(7, 0xff)), ""},
-        WaveCase{"TailOfAWholeChunkHeader", then(then(riff_wave, chunk("data", 2, 2)), chunk("junk", 1, 0)),
-                 past_the_end}),
+        WaveCase{"Whole", whole, whole, ""},
+        WaveCase{"GameSized", test_wave::of_size(1000), test_wave::of_size(1000), ""},
+        WaveCase{"HeaderWithoutChunks", riff_wave, riff({}), ""},
+        WaveCase{"Empty", {}, {}, not_a_wave},
+        WaveCase{"ShorterThanItsHeader", Bytes(riff_wave.begin(), riff_wave.end() - 1), {}, not_a_wave},
+        WaveCase{"NotRiff", then({'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, whole_samples), {}, not_a_wave},
+        WaveCase{"NotWave", then({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '}, whole_samples), {}, not_a_wave},
+        WaveCase{"TagAfterTheRiffChunk", then(whole, tag_block), whole, ""},
+        WaveCase{"ChunkHeaderAfterTheRiffChunk", then(whole, chunk_header_tail), whole, ""},
+        WaveCase{"CutBetweenFrames", cut_after(200), cut_to(200), ""},
+        WaveCase{"CutInAFrameAtAnEvenByte", cut_after(202), cut_to(200), ""},
+        WaveCase{"CutInAFrameAtAnOddByte", cut_after(203), cut_to(200), ""},
+        WaveCase{"CutInTheFirstFrame", cut_after(3), cut_to(0), ""},
+        WaveCase{"CutAdpcmKeepsWholeBlocks", riff(then(ima, chunk("data", 1024, 700))),
+                 riff(then(ima, chunk("data", 512, 512))), ""},
+        WaveCase{"DataClaimingFourGigabytes", riff(then(stereo, chunk("data", 0xffffff00u, 100))), cut_to(100), ""},
+        // A recording stopped before its writer put in the sizes.
+        WaveCase{"RiffSizeZero", riff(then(stereo, chunk("data", 0xffffffffu, 400)), 0), whole, ""},
+        WaveCase{"RiffSizePastTheFile", riff(then(stereo, chunk("data", 800, 400)), 0xfffffff0u), whole, ""},
+        WaveCase{"RiffSizeEndingInAChunkHeader",
+                 riff(then(then(stereo, whole_samples), chunk("LIST", 4, 4)), whole_riff_size + 4), whole, ""},
+        WaveCase{"RiffSizeEndingInTheSamples", riff(then(stereo, whole_samples), 4 + 24 + 8 + 202), cut_to(200), ""},
+        WaveCase{"SideChunksKeptWithTheirPadding",
+                 riff(then(then(then(then(chunk("LIST", Bytes(5, 1)), stereo), chunk("fact", Bytes(4, 2))),
+                                 chunk("junk", Bytes(3, 3))),
+                            whole_samples)),
+                 riff(then(then(then(then(chunk("LIST", Bytes(5, 1)), stereo), chunk("fact", Bytes(4, 2))),
+                                 chunk("junk", Bytes(3, 3))),
+                            whole_samples)),
+                 ""},
+        WaveCase{"CutSideChunkDropped", riff(then(then(stereo, whole_samples), chunk("LIST", 100, 50))), whole, ""},
+        WaveCase{"CutFormatChunkDropped", riff(chunk("fmt ", 16, 10)), riff({}), ""},
+        WaveCase{"OddLastChunkWithoutItsPadding", riff(then(stereo, chunk("junk", 3, 3))),
+                 riff(then(stereo, chunk("junk", Bytes(3, 0x55)))), ""},
+        WaveCase{"TailShorterThanAChunkHeader", riff(then(then(stereo, whole_samples), Bytes(7, 0xff))), whole, ""}),
     case_name);
 
 }  // namespace
@@ -69,77 +110,67 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The music reader gets the format and the samples alone, whatever else the file holds.
-struct MusicCase {
-  const char* name;
-  Bytes wav;
-  Bytes music;  // the file the reader gets; empty: refused
-  std::string problem;
-};
-void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
+class MusicFile : public ::testing::TestWithParam<WaveCase> {};
 
-Bytes riff_of(const Bytes& chunks) {
-  Bytes b = {'R', 'I', 'F', 'F'};
-  test_bytes::put32(b, static_cast<std::uint32_t>(4 + chunks.size()));
-  b.insert(b.end(), {'W', 'A', 'V', 'E'});
-  return then(b, chunks);
+TEST_P(MusicFile, IsItsFormatAndItsSamplesAlone) {
+  const WaveCase& c = GetParam();
+  const MixerWave music = music_wave(c.wav);
+  EXPECT_EQ(music.bytes, c.mixer);
+  EXPECT_EQ(music.problem, c.problem);
+  if (!music.bytes.empty()) {
+    EXPECT_EQ(test_wave::size_past_the_bytes(music.bytes), "");
+  }
 }
 
-// A format chunk of 16-bit PCM.
-Bytes format_chunk(std::uint16_t channels, std::size_t size = 16, std::uint32_t rate = 22050) {
-  Bytes b = {'f', 'm', 't', ' '};
-  test_bytes::put32(b, static_cast<std::uint32_t>(size));
-  test_bytes::put16(b, 1);
-  test_bytes::put16(b, channels);
-  test_bytes::put32(b, rate);
-  test_bytes::put32(b, rate * 2u * channels);
-  test_bytes::put16(b, 2 * channels);
-  test_bytes::put16(b, 16);
+// A format chunk of mono 16-bit PCM, with `size` bytes of data.
+Bytes mono(std::uint16_t channels = 1, std::size_t size = 16, std::uint32_t rate = 22050) {
+  Bytes b = format_chunk({.channels = channels, .rate = rate, .block_align = static_cast<std::uint16_t>(2 * channels)});
+  b[4] = static_cast<std::uint8_t>(size);
   b.resize(8 + size, 0);
   return b;
 }
 
-const Bytes format = format_chunk(1);
+const Bytes format = mono();
 const Bytes samples = chunk("data", 6, 6);
-const Bytes plain = riff_of(then(format, samples));
+const Bytes plain = riff(then(format, samples));
 // 20 loop points claimed by a chunk that holds none
 const Bytes sample_loops = then(chunk("smpl", 36, 28), {20, 0, 0, 0, 0, 0, 0, 0});
-
-class MusicFile : public ::testing::TestWithParam<MusicCase> {};
-
-TEST_P(MusicFile, IsItsFormatAndItsSamplesAlone) {
-  const MusicCase& c = GetParam();
-  const MusicWave music = music_wave(c.wav);
-  EXPECT_EQ(music.bytes, c.music);
-  EXPECT_EQ(music.problem, c.problem);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MusicFile,
     ::testing::Values(
-        MusicCase{"PlainFileUnchanged", plain, plain, ""},
-        MusicCase{"GameSizedFileUnchanged", test_wave::of_size(1000), test_wave::of_size(1000), ""},
-        MusicCase{"SideChunksLeftOut",
-                  riff_of(then(then(then(then(chunk("LIST", 5, 6), format), sample_loops), samples), chunk("id3 ", 4, 4))),
-                  plain, ""},
-        MusicCase{"LongerFormatChunkKept", riff_of(then(format_chunk(1, 18), samples)),
-                  riff_of(then(format_chunk(1, 18), samples)), ""},
-        MusicCase{"OddSamplesPadded", riff_of(then(format, chunk("data", 3, 3))),
-                  riff_of(then(format, then(chunk("data", 3, 3), {0}))), ""},
-        MusicCase{"FirstOfTwoFormats", riff_of(then(then(format, format_chunk(2)), samples)), plain, ""},
-        MusicCase{"NoChannels", riff_of(then(format_chunk(0), samples)), {}, "it has no channels"},
-        MusicCase{"EightChannels", riff_of(then(format_chunk(8), samples)), riff_of(then(format_chunk(8), samples)), ""},
-        MusicCase{"NineChannels", riff_of(then(format_chunk(9), samples)), {}, "it has 9 channels, more than 8"},
-        MusicCase{"ChannelsOfAWholeByte", riff_of(then(format_chunk(256), samples)), {},
-                  "it has 256 channels, more than 8"},
-        MusicCase{"FastestRate", riff_of(then(format_chunk(1, 16, 384000), samples)),
-                  riff_of(then(format_chunk(1, 16, 384000), samples)), ""},
-        MusicCase{"RateAboveTheFastest", riff_of(then(format_chunk(1, 16, 384001), samples)), {},
-                  "its sample rate of 384001 Hz is above 384000 Hz"},
-        MusicCase{"ShortFormatChunk", riff_of(then(format_chunk(1, 14), samples)), {}, "its format chunk is too short"},
-        MusicCase{"NoFormatChunk", riff_of(samples), {}, "it has no format chunk"},
-        MusicCase{"NoDataChunk", riff_of(format), {}, "it has no data chunk"},
-        MusicCase{"NotAWave", Bytes(44, 'x'), {}, not_a_wave},
-        MusicCase{"ChunkPastTheEnd", riff_of(then(format, chunk("data", 7, 6))), {}, past_the_end}),
+        WaveCase{"PlainFileUnchanged", plain, plain, ""},
+        WaveCase{"GameSizedFileUnchanged", test_wave::of_size(1000), test_wave::of_size(1000), ""},
+        WaveCase{"SideChunksLeftOut",
+                 riff(then(then(then(then(chunk("LIST", 5, 6), format), sample_loops), samples), chunk("id3 ", 4, 4))),
+                 plain, ""},
+        WaveCase{"LongerFormatChunkKept", riff(then(mono(1, 18), samples)), riff(then(mono(1, 18), samples)), ""},
+        WaveCase{"OddSamplesPadded", riff(then(format, chunk("data", 3, 3))),
+                 riff(then(format, then(chunk("data", 3, 3), {0}))), ""},
+        WaveCase{"FirstOfTwoFormats", riff(then(then(format, mono(2)), samples)), plain, ""},
+        WaveCase{"NoChannels", riff(then(mono(0), samples)), {}, "it has no channels"},
+        WaveCase{"EightChannels", riff(then(mono(8), samples)), riff(then(mono(8), samples)), ""},
+        WaveCase{"NineChannels", riff(then(mono(9), samples)), {}, "it has 9 channels, more than 8"},
+        WaveCase{"ChannelsOfAWholeByte", riff(then(mono(256), samples)), {}, "it has 256 channels, more than 8"},
+        WaveCase{"FastestRate", riff(then(mono(1, 16, 384000), samples)), riff(then(mono(1, 16, 384000), samples)), ""},
+        WaveCase{"RateAboveTheFastest", riff(then(mono(1, 16, 384001), samples)), {},
+                 "its sample rate of 384001 Hz is above 384000 Hz"},
+        WaveCase{"ShortFormatChunk", riff(then(mono(1, 14), samples)), {}, "its format chunk is too short"},
+        WaveCase{"NoFormatChunk", riff(samples), {}, "it has no format chunk"},
+        WaveCase{"NoDataChunk", riff(format), {}, "it has no data chunk"},
+        WaveCase{"NotAWave", Bytes(44, 'x'), {}, not_a_wave},
+        WaveCase{"TagAfterTheRiffChunk", then(plain, tag_block), plain, ""},
+        WaveCase{"ChunkHeaderAfterTheRiffChunk", then(plain, chunk_header_tail), plain, ""},
+        WaveCase{"CutInAFrameAtAnEvenByte", cut_after(202), cut_to(200), ""},
+        WaveCase{"CutInAFrameAtAnOddByte", cut_after(203), cut_to(200), ""},
+        WaveCase{"CutAfterItsSideChunks",
+                 riff(then(then(then(stereo, sample_loops), chunk("LIST", 4, 4)), chunk("data", 400, 301))),
+                 cut_to(300), ""},
+        WaveCase{"RiffSizeZero", riff(then(stereo, chunk("data", 0xffffffffu, 400)), 0), whole, ""},
+        WaveCase{"RiffSizePastTheFile", riff(then(stereo, chunk("data", 800, 400)), 0xfffffff0u), whole, ""},
+        WaveCase{"RiffSizeEndingInTheDataChunkHeader", riff(then(format, samples), 4 + 24 + 4), {},
+                 "it has no data chunk"},
+        WaveCase{"CutFormatChunk", riff(chunk("fmt ", 16, 10)), {}, "it has no format chunk"}),
     case_name);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "runtime/device.h"
@@ -12,6 +13,8 @@
 #include "tests/sdl/alsa_library.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/case_name.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/wav_writer.h"
 
@@ -134,5 +137,46 @@ TEST(SdlAlsaDeathTest, WithASoundCardAlsaStillReportsItself) {
   EXPECT_EXIT(start_on_alsa(test_alsa::open_unknown_device), ::testing::ExitedWithCode(opened_with_sound),
               "^ALSA lib [^\n]*Unknown PCM orbelquist-no-such-device\n$");
 }
+
+// The game's own files as a player may come to have them: with a tag an editor
+// appended, or cut short by a copy that stopped. The mixer plays them as before our
+// check, and nothing is said.
+struct CopyCase {
+  const char* name;
+  const char* asset;
+  bool tagged;  // otherwise its last 1001 bytes are missing
+  bool music;
+};
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedCopyOnTheMixer : public SdlSoundTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(DamagedCopyOnTheMixer, PlaysWithoutALine) {
+  const CopyCase& c = GetParam();
+  std::vector<std::uint8_t> copy = test_file::read_file(std::string(ASSETS_DIR) + "/" + c.asset);
+  if (c.tagged) {
+    copy = test_wave::then(copy, test_wave::then({'T', 'A', 'G'}, std::vector<std::uint8_t>(125, 'x')));
+  } else {
+    copy.resize(copy.size() - 1001);
+  }
+  test_bmp::write_file(file("copy.wav"), copy);
+  ASSERT_EQ(start(), 1);
+  StderrCapture errors;
+  if (c.music) {
+    play_music(file("copy.wav").c_str(), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+  } else {
+    load_sound(file("copy.wav").c_str(), 100, 1);
+    EXPECT_EQ(play_sound(100, 0, 1), 1);
+  }
+  EXPECT_EQ(errors.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFiles, DamagedCopyOnTheMixer,
+                         ::testing::Values(CopyCase{"TaggedBell", "Glocke.wav", true, false},
+                                           CopyCase{"CutBell", "Glocke.wav", false, false},
+                                           CopyCase{"TaggedMusic", "intro.wav", true, true},
+                                           CopyCase{"CutMusic", "intro.wav", false, true}),
+                         case_name);
 
 }  // namespace
