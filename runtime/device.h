@@ -41,7 +41,7 @@ std::uint64_t now_ns();
 void sleep_until(std::uint64_t deadline_ns);
 
 // Sound: the runtime hands over RIFF/WAVE files it has rebuilt, in which no size claims
-// more bytes than follow it.
+// more bytes than follow it, and sounds no longer than 60 s.
 // Whether the machine gave the game a sound device: without one the game is silent, and
 // the loads below refuse everything.
 bool has_sound();

@@ -5,8 +5,8 @@
 inline constexpr int sound_slot_count = 256;
 
 // Loads a WAV into a sound slot. A missing file, one larger than 16 MB, one that is not
-// RIFF/WAVE, and one the sound device cannot play leave the slot
-// empty (named on stderr); an empty slot plays nothing. A file cut short plays
+// RIFF/WAVE or plays for longer than 60 s, and one the sound device cannot play leave
+// the slot empty (named on stderr); an empty slot plays nothing. A file cut short plays
 // as far as it goes; bytes after its RIFF chunk are no part of it. Without a sound
 // device every slot stays empty and no file is named.
 void load_sound(const TextString& file, int slot, int buffers);

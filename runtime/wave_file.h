@@ -20,7 +20,9 @@ struct MixerWave {
 };
 
 // A sound effect keeps every chunk inside its RIFF chunk, in order, side chunks and
-// all.
+// all. One that plays for longer than 60 s is refused: the mixer converts the whole
+// sound to its own rate at load, and at a rate of 1 Hz a few bytes would take
+// gigabytes.
 MixerWave sound_wave(std::span<const std::uint8_t> wav);
 
 // The music as the mixer's streaming reader gets it: its first format chunk and its

@@ -7,7 +7,6 @@
 #include "runtime/device.h"
 #include "runtime/sdl/alsa_messages.h"
 #include "runtime/sdl/mixer_levels.h"
-#include "runtime/sdl/sound_decoding.h"
 #include "runtime/sound.h"
 
 namespace {
@@ -59,9 +58,10 @@ std::string device::load_sound(int slot, const std::vector<std::uint8_t>& wav) {
   if (!known_slot(slot)) return "no sound device";
   free_sound(slot);
   // The mixer decodes into a buffer of its own, so the bytes may go afterwards.
-  DecodedSound decoded = decode_sound(wav);
-  chunks[static_cast<std::size_t>(slot)] = decoded.chunk;
-  return decoded.failure;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (!chunk) return Mix_GetError();
+  chunks[static_cast<std::size_t>(slot)] = chunk;
+  return {};
 }
 
 void device::free_sound(int slot) {

@@ -22,6 +22,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t sixteen_mb = 16u * 1024u * 1024u;
 
+// A file of `size` bytes that plays for less than a minute even at 16 MB: 16-bit
+// stereo at 96 kHz.
+Bytes of_size_in_stereo(std::size_t size) {
+  return test_wave::of_samples({.channels = 2, .rate = 96000, .block_align = 4}, size - 44);
+}
+
 Bytes with_bytes(Bytes b, std::size_t at, const char* text) {
   for (std::size_t i = 0; text[i]; ++i) b[at + i] = static_cast<std::uint8_t>(text[i]);
   return b;
@@ -36,9 +42,9 @@ struct FileCase {
 std::vector<FileCase> file_cases() {
   return {
       {"good", test_wave::of_size(100), true},
-      {"sixteen_mb", test_wave::of_size(sixteen_mb), true},
+      {"sixteen_mb", of_size_in_stereo(sixteen_mb), true},
       {"missing", {}, false},
-      {"too_large", test_wave::of_size(sixteen_mb + 1), false},
+      {"too_large", of_size_in_stereo(sixteen_mb + 1), false},
       {"not_riff", with_bytes(test_wave::of_size(100), 0, "RIFX"), false},
       {"not_wave", with_bytes(test_wave::of_size(100), 8, "AVI "), false},
       {"header_only", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, false},

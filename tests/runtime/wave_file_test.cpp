@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "tests/support/case_name.h"
+#include "tests/support/sound_formats.h"
 #include "tests/support/wav_sizes.h"
 #include "tests/support/wav_writer.h"
 
@@ -37,7 +38,7 @@ const Bytes chunk_header_tail = chunk("LIST", 0xfffffff0u, 16);
 
 // IMA ADPCM of 256-byte blocks.
 const Bytes ima = format_chunk({.tag = 0x11, .rate = 8000, .block_align = 256, .bits = 4,
-                                .extension = Bytes{0xf9, 0x01}});
+                                .extension = test_wave::samples_per_block(505)});
 
 struct WaveCase {
   const char* name;
@@ -172,5 +173,53 @@ INSTANTIATE_TEST_SUITE_P(
                  "it has no data chunk"},
         WaveCase{"CutFormatChunk", riff(chunk("fmt ", 16, 10)), {}, "it has no format chunk"}),
     case_name);
+
+}  // namespace
+
+namespace {
+
+// A sound plays for at most 60 s, as long as SDL's reader decodes it: whole blocks, of
+// as many frames as the format's blocks hold.
+class SoundLength : public ::testing::TestWithParam<test_wave::SoundFormat> {
+ protected:
+  static constexpr std::uint32_t seconds = 60;
+
+  // The blocks of 60 s, which the format's rate makes a whole number of.
+  static std::size_t blocks_of_a_minute() {
+    const test_wave::SoundFormat& f = GetParam();
+    EXPECT_EQ(seconds * f.format.rate % f.frames_per_block, 0u) << "a rate that gives whole blocks";
+    return seconds * f.format.rate / f.frames_per_block;
+  }
+  static Bytes of_bytes(std::size_t bytes) { return test_wave::of_samples(GetParam().format, bytes); }
+};
+
+const std::string too_long = "it plays for longer than 60 s";
+
+TEST_P(SoundLength, AMinuteIsTheLongest) {
+  const std::size_t block = GetParam().format.block_align;
+  const std::size_t minute = blocks_of_a_minute() * block;
+  EXPECT_EQ(sound_wave(of_bytes(minute)).problem, "");
+  // SDL drops a block begun; for PCM that is part of a frame.
+  EXPECT_EQ(sound_wave(of_bytes(minute + block - 1)).problem, "");
+  EXPECT_EQ(sound_wave(of_bytes(minute + block)).problem, too_long);
+}
+
+// A cut file is as long as the whole blocks it holds.
+TEST_P(SoundLength, ACutFileIsAsLongAsItsWholeBlocks) {
+  const std::size_t block = GetParam().format.block_align;
+  const std::size_t minute = blocks_of_a_minute() * block;
+  Bytes cut = of_bytes(minute + 2 * block);
+  cut.resize(cut.size() - block - 1);
+  EXPECT_EQ(sound_wave(cut).problem, "");
+  cut.push_back(0);
+  EXPECT_EQ(sound_wave(cut).problem, too_long);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SoundLength, ::testing::ValuesIn(test_wave::sound_formats()), case_name);
+
+// A rate of 0 says nothing of the length: SDL's reader refuses it in its own words.
+TEST(SoundLengthOfNoRate, IsLeftToTheMixer) {
+  EXPECT_EQ(sound_wave(test_wave::of_samples({.rate = 0}, 1000)).problem, "");
+}
 
 }  // namespace

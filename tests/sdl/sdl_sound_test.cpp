@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "tests/support/bmp_writer.h"
 #include "tests/support/case_name.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/sound_formats.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/wav_writer.h"
 
@@ -178,5 +180,38 @@ INSTANTIATE_TEST_SUITE_P(GameFiles, DamagedCopyOnTheMixer,
                                            CopyCase{"TaggedMusic", "intro.wav", true, true},
                                            CopyCase{"CutMusic", "intro.wav", false, true}),
                          case_name);
+
+// Our measure of a sound's length against SDL's reader: the file we take as a minute
+// long decodes to a minute exactly, and one block more is ours to refuse.
+class SoundLengthOnTheMixer : public SdlSoundTest, public ::testing::WithParamInterface<test_wave::SoundFormat> {};
+
+TEST_P(SoundLengthOnTheMixer, AMinuteDecodesToAMinuteAndNoMore) {
+  const test_wave::SoundFormat& f = GetParam();
+  const std::size_t minute = std::size_t{60} * f.format.rate / f.frames_per_block * f.format.block_align;
+  const std::vector<std::uint8_t> longest = test_wave::of_samples(f.format, minute);
+  test_bmp::write_file(file("minute.wav"), longest);
+  test_bmp::write_file(file("longer.wav"), test_wave::of_samples(f.format, minute + f.format.block_align));
+
+  SDL_AudioSpec decoded{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(longest.data(), static_cast<int>(longest.size())), 1, &decoded,
+                             &samples, &length))
+      << SDL_GetError();
+  SDL_FreeWAV(samples);
+  EXPECT_EQ(length / (SDL_AUDIO_BITSIZE(decoded.format) / 8 * decoded.channels), 60u * f.format.rate);
+
+  ASSERT_EQ(start(), 1);
+  StderrCapture errors;
+  load_sound(file("minute.wav").c_str(), 100, 1);
+  EXPECT_EQ(play_sound(100, 0, 1), 1);
+  load_sound(file("longer.wav").c_str(), 101, 1);
+  EXPECT_EQ(play_sound(101, 0, 1), 0);
+  const std::vector<std::string> lines = errors.lines();
+  ASSERT_EQ(lines.size(), 1u) << errors.text();
+  EXPECT_NE(lines[0].find("longer.wav: it plays for longer than 60 s"), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SoundLengthOnTheMixer, ::testing::ValuesIn(test_wave::sound_formats()), case_name);
 
 }  // namespace
