@@ -36,7 +36,7 @@ const std::string not_a_wave = "not a RIFF/WAVE file";
 struct WaveChunk {
   std::string_view type;
   std::span<const std::uint8_t> data;  // as much of what it claims as the file holds
-  bool cut = false;                    // the file ends before the data it claims
+  bool cut = false;                    // the RIFF chunk or the file ends before its data does
 };
 
 using Bytes = std::span<const std::uint8_t>;
