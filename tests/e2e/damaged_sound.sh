@@ -21,28 +21,14 @@ source "$here/player_moves.sh"
 
 begin_scenario
 
-# From the title into play and out through "EXIT GAME?" and "Yes".
-play_and_exit() {
-  start_game
-  wait_for_screen title "$1-title"
-  # Below every place a ball can be laid out, so the press grabs no ball.
-  click_at 160 236
-  wait_for_play "$1-playing"
-  press_return
-  wait_for_screen pause-question "$1-exit-question"
-  click_answer "$SHOT" pause-yes
-  expect_exit_status 0
-}
-
-# The lines the program printed of its own.
-own_lines() { grep '^orbelquist:' "$GAME_LOG" || true; }
-
 for damaged in "$DAMAGED"/*; do
   name=$(basename "$damaged" .wav)
   step "intro.wav is $name"
   rm -rf "$GAME_FOLDER"
   new_game_folder
   cp "$damaged" "$GAME_FOLDER/intro.wav"
+  start_game
+  wait_for_screen title "$name-title"
   play_and_exit "$name"
   lines=$(own_lines)
   if [ -n "$lines" ]; then
@@ -57,6 +43,8 @@ step "no sound device"
 rm -rf "$GAME_FOLDER"
 new_game_folder
 export SDL_AUDIODRIVER=no-such-sound-device
+start_game
+wait_for_screen title no-sound-device-title
 play_and_exit no-sound-device
 lines=$(own_lines)
 [ "$(wc -l <<<"$lines")" -eq 1 ] && [[ "$lines" == "orbelquist: no sound: "* ]] ||

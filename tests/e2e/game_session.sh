@@ -101,3 +101,6 @@ drag() {
 }
 
 press_return() { xdotool key --window "$WINDOW" Return; }
+
+# The lines the program printed of its own.
+own_lines() { grep '^orbelquist:' "$GAME_LOG" || true; }

@@ -21,18 +21,12 @@ source "$here/player_moves.sh"
 begin_scenario
 export ALSA_CARD=7
 
-# From the title into play and out through "EXIT GAME?" and "Yes"; then the program's
-# whole output must be the one line.
+# The title, then play and out through "EXIT GAME?" and "Yes"; the program's whole
+# output must be the one line.
 play_silent_and_exit() {
   start_game
   wait_for_screen title "$1-title"
-  # Below every place a ball can be laid out, so the press grabs no ball.
-  click_at 160 236
-  wait_for_play "$1-playing"
-  press_return
-  wait_for_screen pause-question "$1-exit-question"
-  click_answer "$SHOT" pause-yes
-  expect_exit_status 0
+  play_and_exit "$1"
   [ "$(grep -c '' "$GAME_LOG")" -eq 1 ] && [[ "$(cat "$GAME_LOG")" == "orbelquist: no sound: "* ]] ||
     fail "without a sound card ($1) the program printed more or less than its one line"
   cat "$GAME_LOG"

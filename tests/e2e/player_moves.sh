@@ -121,3 +121,16 @@ wait_for_rest() {
   done
   fail "the balls did not come to rest"
 }
+
+# play_and_exit NAME: from the title, already shown, into play and out through
+# "EXIT GAME?" and "Yes"; the program must end with status 0. Screenshots are kept as
+# NAME-playing and NAME-exit-question.
+play_and_exit() {
+  # Below every place a ball can be laid out, so the press grabs no ball.
+  click_at 160 236
+  wait_for_play "$1-playing"
+  press_return
+  wait_for_screen pause-question "$1-exit-question"
+  click_answer "$SHOT" pause-yes
+  expect_exit_status 0
+}

@@ -35,20 +35,6 @@ loudest() {
   od -An -v -t d2 -w2 "$1" | awk '{ a = $1 < 0 ? -$1 : $1; if (a > m) m = a } END { print m + 0 }'
 }
 
-# From the title into play and out through "EXIT GAME?" and "Yes".
-play_and_exit() {
-  # Below every place a ball can be laid out, so the press grabs no ball.
-  click_at 160 236
-  wait_for_play "$1-playing"
-  press_return
-  wait_for_screen pause-question "$1-exit-question"
-  click_answer "$SHOT" pause-yes
-  expect_exit_status 0
-}
-
-# The lines the program printed of its own.
-own_lines() { grep '^orbelquist:' "$GAME_LOG" || true; }
-
 # The game folder's copy of an asset with a tag after it, or without its last 1,001 bytes.
 copy_tagged() { { cat "$ASSETS/$1"; printf 'TAG%125s' ''; } >"$GAME_FOLDER/$1"; }
 copy_cut() { head -c -1001 "$ASSETS/$1" >"$GAME_FOLDER/$1"; }
