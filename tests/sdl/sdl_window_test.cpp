@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -49,9 +50,21 @@ Capture parse_ppm(const std::string& ppm) {
   return c;
 }
 
-// In a window of 700 x 540 the picture is scaled by 2 and centred: 640 x 480 with a
-// black border of 30 pixels all round.
-constexpr int wide_width = 700, wide_height = 540, border = 30, scale = 2;
+// The window as SDL has it; the test's window is the only one.
+SDL_Window* sdl_window() {
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// The window's size as SDL has it, "WIDTHxHEIGHT".
+std::string sdl_window_size() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(sdl_window(), &width, &height);
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+constexpr int wide_width = 700, wide_height = 540;
 
 class SdlWindowTest : public SdlTest {
  protected:
@@ -234,19 +247,52 @@ INSTANTIATE_TEST_SUITE_P(Displays, DisplayTest,
                                            DisplayCase{"AnInvisibleDriverAskedFor", "offscreen", "", true}),
                          case_name);
 
-TEST_F(SdlWindowTest, InAResizedWindowThePictureIsScaledByWholeMultiplesInABlackBorder) {
-  const std::string id = start_in_wide_window();
-  ASSERT_FALSE(id.empty());
+// Where the picture lies in a window of each size: scaled by the largest whole multiple
+// that fits both ways, centred in a black border. Unequal borders tell the two axes
+// apart, and a window wide enough for a larger scale than its height allows (or the
+// other way round) tells whether both are minded.
+struct PlacementCase {
+  const char* name;
+  int window_width, window_height;
+  int left, top, scale;  // the picture's top-left corner in the window, and its scale
+  Number far_x, far_y;   // where the window's bottom-left pixel lies off the picture
+};
+
+class Placement : public SdlWindowTest, public ::testing::WithParamInterface<PlacementCase> {
+ protected:
+  // Starts the runtime in a window of the case's size at the screen's top-left, where the
+  // pointer reaches all of it, once SDL has the new size too; gives its X id, or an empty one.
+  std::string start_in_placed_window() {
+    const PlacementCase& c = GetParam();
+    if (start() != 1) return {};
+    show_frame();
+    const std::string id = window_id();
+    if (id.empty()) return {};
+    place_window(id, 0, 0, c.window_width, c.window_height);
+    const std::string size = std::to_string(c.window_width) + "x" + std::to_string(c.window_height);
+    const bool placed = x_window_position(id) == "0,0" && x_window_size(id) == size;
+    if (!placed || !within_frames([&] { return sdl_window_size() == size; })) {
+      ADD_FAILURE() << "the window lies at " << x_window_position(id) << ", " << x_window_size(id)
+                    << " (for SDL " << sdl_window_size() << "), not at 0,0, " << size;
+      return {};
+    }
+    return id;
+  }
+};
+
+TEST_P(Placement, ThePictureIsShownScaledInABlackBorder) {
+  const PlacementCase& c = GetParam();
+  ASSERT_FALSE(start_in_placed_window().empty());
 
   // A picture with no two neighbouring pixels alike.
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x)
       screen.pixels[static_cast<std::size_t>(y * 320 + x)] = static_cast<std::uint32_t>(x << 14 ^ y << 3 ^ 0x402010);
-  std::vector<std::uint32_t> expected(static_cast<std::size_t>(wide_width) * wide_height, 0);
-  for (int y = 0; y < 240 * scale; ++y)
-    for (int x = 0; x < 320 * scale; ++x)
-      expected[static_cast<std::size_t>((border + y) * wide_width + border + x)] =
-          screen.pixels[static_cast<std::size_t>(y / scale * 320 + x / scale)] & 0xffffff;
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(c.window_width) * c.window_height, 0);
+  for (int y = 0; y < 240 * c.scale; ++y)
+    for (int x = 0; x < 320 * c.scale; ++x)
+      expected[static_cast<std::size_t>((c.top + y) * c.window_width + c.left + x)] =
+          screen.pixels[static_cast<std::size_t>(y / c.scale * 320 + x / c.scale)] & 0xffffff;
   const std::vector<std::uint32_t> picture = screen.pixels;
 
   Capture seen;
@@ -255,32 +301,60 @@ TEST_F(SdlWindowTest, InAResizedWindowThePictureIsScaledByWholeMultiplesInABlack
     show_frame();
     seen = capture_window();
   }
-  ASSERT_EQ(seen.width, wide_width);
-  ASSERT_EQ(seen.height, wide_height);
-  EXPECT_TRUE(seen.pixels == expected) << "each picture pixel a 2 x 2 block, the border black";
+  ASSERT_EQ(seen.width, c.window_width);
+  ASSERT_EQ(seen.height, c.window_height);
+  const auto mismatch = std::mismatch(expected.begin(), expected.end(), seen.pixels.begin());
+  if (mismatch.first != expected.end()) {
+    const auto at = mismatch.first - expected.begin();
+    ADD_FAILURE() << "each picture pixel a " << c.scale << " x " << c.scale << " block from " << c.left << ","
+                  << c.top << ", the border black; window pixel " << at % c.window_width << ","
+                  << at / c.window_width << " is " << std::hex << *mismatch.second << ", not " << *mismatch.first;
+  }
 }
 
 // Positions come back in picture pixels, rounded down; those on the border lie off the
-// picture, as far out as they are: a click there is on nothing the picture shows.
-TEST_F(SdlWindowTest, InAResizedWindowThePointerMapsBackOntoThePictureOrBesideIt) {
-  const std::string id = start_in_wide_window();
+// picture, as far out as they are: a click there is on nothing the picture shows. At
+// each corner: the window's outermost pixel on the picture, and the one beside it
+// across each edge.
+TEST_P(Placement, ThePointerMapsBackOntoThePictureOrBesideIt) {
+  const PlacementCase& c = GetParam();
+  const std::string id = start_in_placed_window();
   ASSERT_FALSE(id.empty());
 
-  struct Case {
+  struct Point {
     int window_x, window_y;
     Number x, y;
   };
-  for (const Case c :
-       {Case{border + 2 * 100 + 1, border + 2 * 50 + 1, 100, 50}, Case{30, 30, 0, 0},
-        Case{669, 509, 319, 239}, Case{29, 29, -1, -1}, Case{670, 510, 320, 240},
-        Case{5, 5, -13, -13}, Case{695, 535, 332, 252}, Case{0, 539, -15, 254}}) {
-    output_of("xdotool mousemove --window " + id + " " + std::to_string(c.window_x) + " " +
-              std::to_string(c.window_y));
-    EXPECT_TRUE(within_frames([&] { return pointer().x == c.x && pointer().y == c.y; }))
-        << "window " << c.window_x << "," << c.window_y << " read as " << pointer().x << ","
-        << pointer().y;
+  std::vector<Point> points;
+  for (const int corner_x : {0, 319})
+    for (const int corner_y : {0, 239}) {
+      const int out_x = corner_x == 0 ? -1 : 1, out_y = corner_y == 0 ? -1 : 1;
+      const int window_x = c.left + corner_x * c.scale + (corner_x == 0 ? 0 : c.scale - 1);
+      const int window_y = c.top + corner_y * c.scale + (corner_y == 0 ? 0 : c.scale - 1);
+      points.push_back({window_x, window_y, Number(corner_x), Number(corner_y)});
+      points.push_back({window_x + out_x, window_y, Number(corner_x + out_x), Number(corner_y)});
+      points.push_back({window_x, window_y + out_y, Number(corner_x), Number(corner_y + out_y)});
+    }
+  // Inside a picture pixel's block, and far out on the border.
+  points.push_back({c.left + 100 * c.scale + c.scale / 2, c.top + 50 * c.scale + c.scale / 2, 100, 50});
+  points.push_back({0, c.window_height - 1, c.far_x, c.far_y});
+
+  for (const Point& p : points) {
+    output_of("xdotool mousemove --window " + id + " " + std::to_string(p.window_x) + " " +
+              std::to_string(p.window_y));
+    EXPECT_TRUE(within_frames([&] { return pointer().x == p.x && pointer().y == p.y; }))
+        << "window " << p.window_x << "," << p.window_y << " read as " << pointer().x << "," << pointer().y
+        << ", not " << p.x << "," << p.y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Placement,
+                         ::testing::Values(PlacementCase{"EqualBordersScale2", 700, 540, 30, 30, 2, -15, 254},
+                                           PlacementCase{"WiderBorderLeftAndRightScale1", 340, 250, 10, 5, 1, -10, 244},
+                                           PlacementCase{"WideEnoughFor3HighEnoughFor2", 1000, 540, 180, 30, 2, -90, 254},
+                                           PlacementCase{"HighEnoughFor3WideEnoughFor2", 660, 740, 10, 130, 2, -5, 304},
+                                           PlacementCase{"Scale3", 1000, 750, 20, 15, 3, -7, 244}),
+                         case_name);
 
 // The window keeps at least the picture's size, whether the program asks for less or
 // something outside it does (without a window manager nothing else holds it there).
@@ -291,31 +365,19 @@ struct ShrinkCase {
 
 class WindowShrink : public SdlWindowTest, public ::testing::WithParamInterface<ShrinkCase> {};
 
-// The window as SDL has it; the test's window is the only one.
-SDL_Window* sdl_window() {
-  for (Uint32 id = 1; id < 100; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-  return nullptr;
-}
-
 TEST_P(WindowShrink, TheWindowIsNeverSmallerThanThePicture) {
-  const auto sdl_size = [] {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(sdl_window(), &width, &height);
-    return std::to_string(width) + "x" + std::to_string(height);
-  };
   const std::string id = start_in_wide_window();
   ASSERT_FALSE(id.empty());
-  ASSERT_TRUE(within_frames([&] { return sdl_size() == "700x540"; }));
+  ASSERT_TRUE(within_frames([&] { return sdl_window_size() == "700x540"; }));
 
   GetParam().shrink(id, 200, 150);
-  EXPECT_TRUE(within_frames([&] { return sdl_size() == "320x240" && x_window_size(id) == "320x240"; }))
-      << "the window is " << x_window_size(id) << ", for SDL " << sdl_size();
+  EXPECT_TRUE(within_frames([&] { return sdl_window_size() == "320x240" && x_window_size(id) == "320x240"; }))
+      << "the window is " << x_window_size(id) << ", for SDL " << sdl_window_size();
 
   // Too low only: the width stays as asked.
   GetParam().shrink(id, 500, 100);
-  EXPECT_TRUE(within_frames([&] { return sdl_size() == "500x240" && x_window_size(id) == "500x240"; }))
-      << "the window is " << x_window_size(id) << ", for SDL " << sdl_size();
+  EXPECT_TRUE(within_frames([&] { return sdl_window_size() == "500x240" && x_window_size(id) == "500x240"; }))
+      << "the window is " << x_window_size(id) << ", for SDL " << sdl_window_size();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,14 +22,20 @@ inline std::string window_with_caption(const std::string& caption) {
   return id.substr(0, id.find('\n'));
 }
 
-// The window's size as the X server has it, "WIDTHxHEIGHT".
-inline std::string x_window_size(const std::string& id) {
+// What xdotool says of the window's geometry after LABEL, up to the next blank or line.
+inline std::string x_window_geometry(const std::string& id, const std::string& label) {
   const std::string out = output_of("xdotool getwindowgeometry " + id);
-  const std::size_t at = out.find("Geometry: ");
+  const std::size_t at = out.find(label);
   if (at == std::string::npos) return {};
-  const std::size_t start = at + 10;
-  return out.substr(start, out.find('\n', start) - start);
+  const std::size_t start = at + label.size();
+  return out.substr(start, out.find_first_of(" \n", start) - start);
 }
+
+// The window's size as the X server has it, "WIDTHxHEIGHT".
+inline std::string x_window_size(const std::string& id) { return x_window_geometry(id, "Geometry: "); }
+
+// Where the window's top-left corner lies on the screen, "X,Y".
+inline std::string x_window_position(const std::string& id) { return x_window_geometry(id, "Position: "); }
 
 // Moves the window and gives it a new size. The pointer cannot leave the X screen
 // (1024 x 768), so a window that is to be pointed at all over must lie on it whole.
