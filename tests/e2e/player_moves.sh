@@ -3,20 +3,32 @@
 # shoot the ball, and wait for the field to settle. Sourced after game_session.sh and
 # screen_reading.sh.
 
-# expect_word SHOT FONT X Y BEFORE WORD X1 Y1 X2 Y2: the answer WORD, drawn in a line of
-# font FONT from (X, Y) behind the text BEFORE, lies on its click rectangle x X1..X2,
-# y Y1..Y2: the middle of the word's own ink is strictly inside it, and so is at least
-# 80 % of that ink. WORD_X, WORD_Y become that middle, where a player clicks.
+# expect_word SHOT FONT X Y BEFORE WORD X1 Y1 X2 Y2 [TOP BOTTOM]: the answer WORD, drawn
+# in a line of font FONT from (X, Y) behind the text BEFORE, lies on its click rectangle
+# x X1..X2, y Y1..Y2: the middle of the word's own ink is strictly inside it, and so is
+# at least 80 % of that ink (TOP and BOTTOM narrow the rows, see word_ink). WORD_X,
+# WORD_Y become that middle, where a player clicks. A firework spark beside the word
+# counts as its ink, so new screenshots are judged before the word counts as misplaced;
+# SHOT stays as it was.
 expect_word() {
-  local share pixels
-  read -r share WORD_X WORD_Y pixels <<<"$(word_ink "$@")"
-  [ "$pixels" -gt 0 ] || fail "\"$6\" is not drawn in $(basename "$1")"
-  echo "\"$6\": $share of its ink on x $7..$9, y $8..${10}, its middle at $WORD_X,$WORD_Y"
-  if [ "$WORD_X" -le "$7" ] || [ "$WORD_X" -ge "$9" ] || [ "$WORD_Y" -le "$8" ] || [ "$WORD_Y" -ge "${10}" ]; then
-    fail "the middle of \"$6\" ($WORD_X,$WORD_Y) is not on its click rectangle x $7..$9, y $8..${10} in $(basename "$1")"
-  fi
-  awk -v share="$share" 'BEGIN { exit !(share >= 0.8) }' ||
-    fail "only $share of the ink of \"$6\" is on its click rectangle x $7..$9, y $8..${10} in $(basename "$1")"
+  local shot=$1 again="$E2E_WORK/word.png" share pixels why
+  for _ in $(seq 15); do
+    read -r share WORD_X WORD_Y pixels <<<"$(word_ink "$shot" "${@:2}")"
+    if [ "$pixels" -eq 0 ]; then
+      why="\"$6\" is not drawn"
+    elif [ "$WORD_X" -le "$7" ] || [ "$WORD_X" -ge "$9" ] || [ "$WORD_Y" -le "$8" ] || [ "$WORD_Y" -ge "${10}" ]; then
+      why="the middle of \"$6\" ($WORD_X,$WORD_Y) is not on its click rectangle x $7..$9, y $8..${10}"
+    elif ! awk -v share="$share" 'BEGIN { exit !(share >= 0.8) }'; then
+      why="only $share of the ink of \"$6\" is on its click rectangle x $7..$9, y $8..${10}"
+    else
+      echo "\"$6\": $share of its ink on x $7..$9, y $8..${10}, its middle at $WORD_X,$WORD_Y"
+      return 0
+    fi
+    echo "$why in $(basename "$shot"); judged again on a new screenshot"
+    sleep 0.1
+    capture "$again" && shot=$again
+  done
+  fail "$why in $(kept "$shot")"
 }
 
 # expect_answer SHOT ANSWER: the answer word lies on its click rectangle (expect_word).
@@ -52,18 +64,23 @@ read_name() { read_text "$1" 1 100 170 5; }
 # column, at the middle of the letter's ink in that half; the letter must then read one
 # on (Z wraps to A) or one back (A to Z). A click that the game never saw (a stalled
 # frame) is given again; a second step is a fault. The name is first read from SHOT,
-# the latest screenshot of the score entry, and SHOT is left at the one that shows the
-# step.
+# the latest screenshot of the score entry, and from new ones until two in a row read
+# alike: a firework spark over a letter can make it read as another one for a moment.
+# SHOT is left at the screenshot that shows the step.
 step_letter() {
-  local column=$1 way=$2 name="" letter letter_now expected alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  local column=$1 way=$2 name="" read_again="" letter letter_now expected alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
   local x1=$((90 + 60 * column)) x2=$((120 + 60 * column)) y1=170 y2=185
   [ "$way" = down ] && y1=185 y2=200
-  name=$(read_name "$SHOT")
+  read_again=$(read_name "$SHOT")
   for _ in $(seq 10); do
-    [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] && break
-    poll_shot letters && name=$(read_name "$SHOT")
+    name=$read_again
+    poll_shot letters || continue
+    read_again=$(read_name "$SHOT")
+    [ "$read_again" = "$name" ] && [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] && break
   done
-  [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] || fail "the name reads \"$name\""
+  if [ "$read_again" != "$name" ] || [[ ! "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]]; then
+    fail "the name does not read alike on two screenshots in a row: \"$name\", then \"$read_again\" in $(kept "$SHOT")"
+  fi
   letter=${name:$((2 * column)):1}
   local letters_before=${name:0:$((2 * column))} letter_x
   letter_x=$(text_pen 1 100 "$letters_before")
@@ -86,12 +103,13 @@ step_letter() {
         sleep 0.1  # the game must see the button up before the next press
         return 0
       fi
-      [ "$letter_now" = "$letter" ] || [ "$letter_now" = "?" ] ||
-        fail "name letter $column stepped $way from $letter to $letter_now"
       sleep 0.1
     done
+    # A spark passes in a moment; a letter that still reads as another one stepped wrong.
+    [ "$letter_now" = "$letter" ] || [ "$letter_now" = "?" ] ||
+      fail "name letter $column stepped $way from $letter to $letter_now in $(kept "$SHOT")"
   done
-  fail "name letter $column did not step $way from $letter"
+  fail "name letter $column did not step $way from $letter in $(kept "$SHOT")"
 }
 
 # shoot_from SHOT X Y: grabs the player's ball standing at X, Y and drags a short way
@@ -119,7 +137,7 @@ wait_for_rest() {
       return 0
     fi
   done
-  fail "the balls did not come to rest"
+  fail "the balls did not come to rest: $(kept "$before") and $(kept "$after") differ"
 }
 
 # play_and_exit NAME: from the title, already shown, into play and out through

@@ -84,7 +84,18 @@ keep_shot() {
   fi
   SHOT=$file
   awk -v mean="$(mean_brightness "$file")" 'BEGIN { exit !(mean > 0.02) }' ||
-    fail "$(basename "$file") is black"
+    fail "$(kept "$file") is black"
+}
+
+# kept SHOT: where the screenshot that a failed check judged lies among the artifacts. One
+# of the work folder is copied there first: that folder goes when the script ends.
+kept() {
+  local copy
+  copy="$ARTIFACTS/failed-$(basename "$1")"
+  case $1 in
+    "$ARTIFACTS"/*) echo "$1" ;;
+    *) if cp "$1" "$copy" 2>/dev/null; then echo "$copy"; else echo "$1"; fi ;;
+  esac
 }
 
 # The background picture a screenshot starts with.
@@ -102,7 +113,7 @@ background_of() {
 differing_pixels() {
   local count
   count=$(compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true)
-  [[ "$count" =~ ^[0-9] ]] || fail "cannot compare $(basename "$1") with $(basename "$2"): $count"
+  [[ "$count" =~ ^[0-9] ]] || fail "cannot compare $(kept "${1%%\[*}") with $(kept "${2%%\[*}"): $count"
   echo "${count%%.*}"
 }
 
@@ -181,26 +192,10 @@ expect_text() {
     [ "$text" = "$expected" ] && return 0
     sleep 0.1
     capture "$again" || continue
-    text=$(read_text "$again" "$font" "$x" "$y" "$count")
+    shot=$again
+    text=$(read_text "$shot" "$font" "$x" "$y" "$count")
   done
-  fail "$(basename "$shot") shows \"$text\" at $x,$y, not \"$expected\""
-}
-
-# read_number SCREEN FONT X Y COUNT: a number the screen shows (".0" is 0), read again
-# from new screenshots while something passes over it.
-read_number() {
-  local text=""
-  for _ in $(seq 20); do
-    poll_shot number || continue
-    text=$(read_text "$SHOT" "$2" "$3" "$4" "$5")
-    [ "$text" = ".0" ] && text=0
-    if [[ "$text" =~ ^[0-9]+$ ]]; then
-      echo "$text"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "no number could be read at $3,$4 on the $1 screen (last read \"$text\")"
+  fail "$(kept "$shot") shows \"$text\" at $x,$y, not \"$expected\""
 }
 
 # The screens, each known by a text that only it draws: font, position, count, text.
@@ -228,7 +223,7 @@ wait_for_screen() {
     fi
     sleep 0.2
   done
-  fail "the $screen screen did not show (\"$expected\" not read at $x,$y)"
+  fail "the $screen screen did not show (\"$expected\" not read at $x,$y in $(kept "$SHOT"))"
 }
 
 # wait_for_play NAME: waits until the window shows play, one of the four play
@@ -242,5 +237,5 @@ wait_for_play() {
     fi
     sleep 0.2
   done
-  fail "play did not show ($1)"
+  fail "play did not show ($1; the last screenshot is $(kept "$SHOT"))"
 }

@@ -38,7 +38,7 @@ HIGHSCORES="$GAME_FOLDER/Highscore.dat"
 
 expect_changed() {
   [ "$(differing_pixels "$1" "$2")" -ge 500 ] ||
-    fail "$(basename "$2") looks like $(basename "$1"): the screen did not change"
+    fail "$(kept "$2") looks like $(kept "$1"): the screen did not change"
 }
 
 # The game-over screen shows the table, and the file holds, byte by byte, what it shows.
@@ -91,7 +91,7 @@ wait_for_screen score-entry
 entry=$SHOT
 expect_changed "$completed" "$entry"
 expect_text "$entry" 1 5 20 12 "NEW HIGSCORE"
-[ "$(read_number score-entry 1 120 80 6)" = 300 ] || fail "the score entry does not show 300"
+expect_text "$entry" 1 120 80 6 300
 expect_text "$entry" 0 40 140 16 "Enter your name:"
 expect_text "$entry" 1 100 170 5 "K F C"
 step_letter 0 up      # K -> L
@@ -128,13 +128,13 @@ step "the player's ball, found by its aura, is grabbed and shot with a drag"
 wait_for_rest
 keep_shot field-at-rest "$SHOT"
 ball=$(find_player_ball "$SHOT")
-[ -n "$ball" ] || fail "no ball with an aura in $(basename "$SHOT")"
+[ -n "$ball" ] || fail "no ball with an aura in $(kept "$SHOT")"
 read -r ball_x ball_y <<<"$ball"
 shoot_from "$SHOT" "$ball_x" "$ball_y"
 wait_for_rest
 keep_shot after-the-shot "$SHOT"
 ball=$(find_player_ball "$SHOT")
-[ -n "$ball" ] || fail "no ball with an aura in $(basename "$SHOT")"
+[ -n "$ball" ] || fail "no ball with an aura in $(kept "$SHOT")"
 read -r moved_x moved_y <<<"$ball"
 [ $(((moved_x - ball_x) ** 2 + (moved_y - ball_y) ** 2)) -ge 100 ] ||
   fail "the player's ball did not move: $ball_x,$ball_y before the shot, $moved_x,$moved_y after"
@@ -172,7 +172,7 @@ step "300 points equal the fifth row: no new highscore, no name shown"
 click_answer "$SHOT" continue-no
 wait_for_screen score-entry third-score-entry
 entry=$SHOT
-[ "$(read_number score-entry 1 120 80 6)" = 300 ] || fail "the score entry does not show 300"
+expect_text "$entry" 1 120 80 6 300
 read -r _ _ _ pixels <<<"$(area_ink "$entry" 0 0 320 60 0 0 320 60)"
 [ "$pixels" = 0 ] || fail "something is drawn where \"NEW HIGSCORE\" stands"
 read -r _ _ _ pixels <<<"$(area_ink "$entry" 40 140 320 200 40 140 320 200)"
