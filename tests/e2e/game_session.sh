@@ -89,9 +89,12 @@ click_at() {
 }
 
 # A drag from one point to another in small steps, a few frames apart, as a hand moves.
+# The press is held a moment where it starts: the game takes a press where the pointer
+# stands at its next frame, and a drag that outruns that frame grabs nothing.
 drag() {
   local from_x=$1 from_y=$2 to_x=$3 to_y=$4 k
   xdotool mousemove --window "$WINDOW" "$from_x" "$from_y" mousedown 1
+  sleep 0.1
   for k in 1 2 3 4; do
     sleep 0.05
     xdotool mousemove --window "$WINDOW" $((from_x + (to_x - from_x) * k / 4)) $((from_y + (to_y - from_y) * k / 4))

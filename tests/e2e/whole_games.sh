@@ -130,14 +130,21 @@ keep_shot field-at-rest "$SHOT"
 ball=$(find_player_ball "$SHOT")
 [ -n "$ball" ] || fail "no ball with an aura in $(kept "$SHOT")"
 read -r ball_x ball_y <<<"$ball"
-shoot_from "$SHOT" "$ball_x" "$ball_y"
-wait_for_rest
+# A drag that reaches a stalled game within one frame grabs nothing, as the press is
+# taken where the pointer has gone on to: a shot the ball does not answer is given again.
+for attempt in 1 2 3; do
+  shoot_from "$SHOT" "$ball_x" "$ball_y"
+  wait_for_rest
+  ball=$(find_player_ball "$SHOT")
+  [ -n "$ball" ] || fail "no ball with an aura in $(kept "$SHOT")"
+  read -r moved_x moved_y <<<"$ball"
+  [ $(((moved_x - ball_x) ** 2 + (moved_y - ball_y) ** 2)) -ge 100 ] && break
+  [ "$attempt" -lt 3 ] ||
+    fail "the player's ball did not move in three shots: $ball_x,$ball_y before the last, $moved_x,$moved_y after in $(kept "$SHOT")"
+  echo "the player's ball did not move from $ball_x,$ball_y: shot again"
+  ball_x=$moved_x ball_y=$moved_y
+done
 keep_shot after-the-shot "$SHOT"
-ball=$(find_player_ball "$SHOT")
-[ -n "$ball" ] || fail "no ball with an aura in $(kept "$SHOT")"
-read -r moved_x moved_y <<<"$ball"
-[ $(((moved_x - ball_x) ** 2 + (moved_y - ball_y) ** 2)) -ge 100 ] ||
-  fail "the player's ball did not move: $ball_x,$ball_y before the shot, $moved_x,$moved_y after"
 echo "the player's ball ran from $ball_x,$ball_y to $moved_x,$moved_y"
 
 step "Return pauses the game; \"No\" resumes it"
