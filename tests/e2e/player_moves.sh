@@ -72,8 +72,9 @@ step_letter() {
   local x1=$((90 + 60 * column)) x2=$((120 + 60 * column)) y1=170 y2=185
   [ "$way" = down ] && y1=185 y2=200
   read_again=$(read_name "$SHOT")
-  for _ in $(seq 10); do
+  for _ in $(seq 20); do
     name=$read_again
+    sleep 0.1
     poll_shot letters || continue
     read_again=$(read_name "$SHOT")
     [ "$read_again" = "$name" ] && [[ "$name" =~ ^[A-Z]\ [A-Z]\ [A-Z]$ ]] && break
